@@ -1,0 +1,19 @@
+#pragma once
+// Where the application's own files are.
+
+#include <string>
+
+namespace plat {
+
+// "<root>/Resources" for an executable at "<root>/bin/<program>".
+// KALVENDORA_RESOURCES overrides it (for tests and installs that move it).
+std::string ResourceFolder();
+// Path of a file in the resource folder.
+std::string ResourcePath(const std::string& name);
+
+// One clear message for the user, once per distinct text; goes to standard error
+// and to the message hook when one is set (the application shows it in a dialog).
+void ReportProblem(const std::string& message);
+void SetProblemHook(void (*hook)(const std::string&));
+
+}  // namespace plat
