@@ -1,0 +1,66 @@
+#pragma once
+// A canvas: shows its backdrop picture at the picture's own size from its top-left
+// corner, then whatever its Paint event draws. Mouse coordinates are the canvas's own.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/control.h"
+#include "platform/picture.h"
+
+namespace plat {
+
+class MenuItem;
+
+class Canvas : public Control {
+public:
+    Canvas();
+    ~Canvas() override;
+    const char* KindName() const override { return "Canvas"; }
+
+    void SetBackdrop(PicturePtr picture);  // shown at once
+    PicturePtr Backdrop() const { return backdrop_; }
+    // A transparent canvas shows what lies under it where it draws nothing.
+    bool Transparent = true;
+    bool AcceptFocus = false;
+
+    // Moves the canvas's drawing and every control on it by (dx, dy) pixels.
+    void Scroll(int dx, int dy);
+
+    // True while the mouse-down being handled is a contextual click (right button or Ctrl-click).
+    bool IsContextualClick() const { return contextualClick_; }
+
+    // Events.
+    std::function<void(Graphics& g)> Paint;
+    std::function<bool(const std::string& key)> KeyDown;
+    // MouseDrag and MouseUp follow only a MouseDown that returned true.
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseDrag;
+    std::function<void(int x, int y)> MouseUp;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    // Fills `base` with the items of the contextual menu; true shows it.
+    std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
+    std::function<bool(MenuItem& hitItem)> ContextualMenuAction;
+
+    // For tests and for the layer: raise the events as the user would.
+    bool SimulateMouseDown(int x, int y, bool contextual = false);
+    void SimulateMouseDrag(int x, int y);
+    void SimulateMouseUp(int x, int y);
+    void SimulateMouseEnter();
+    void SimulateMouseExit();
+    // Builds the contextual menu at (x, y) and chooses the item with that text
+    // (searched through submenus); false when no menu or no such item.
+    bool SimulateContextualChoice(int x, int y, const std::string& itemText);
+
+private:
+    struct Impl;
+    friend struct Impl;
+    std::unique_ptr<Impl> impl_;
+    PicturePtr backdrop_;
+    bool contextualClick_ = false;
+    bool tracking_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,134 @@
+#pragma once
+// The base of every control a window holds: on-screen controls, note players and timers.
+// A control knows its name and index; its geometry is in window coordinates.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QPointer>
+
+class QWidget;
+
+namespace plat {
+
+class Window;
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The control's name on its window ("ICV", "MCV") and its index in its array
+    // (-1 for a single control).
+    std::string Name;
+    int64_t Index = -1;
+
+    // Run-time class tag: the member class of the array ("MW.NBB"), or the kind
+    // ("Canvas") for a single control. Casts to a member class compare it.
+    virtual const char* KindName() const = 0;
+    std::string ClassName;
+
+    // Geometry in window coordinates, whatever the parent.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    void SetWidth(int w);
+    void SetHeight(int h);
+    void SetBounds(int x, int y, int w, int h);
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    std::string HelpTag() const;
+    void SetHelpTag(const std::string& tip);
+    // Tab order position within the parent (informational; Qt follows creation order).
+    int TabIndex = 0;
+
+    // The control this one lies on (a canvas, group box or page panel), or none for the window.
+    Control* Parent() const { return parent_; }
+    // Puts the control on `parent` (none: the window); `page` is the page panel's page, or -1.
+    void SetParent(Control* parent, int page = -1);
+    int PanelIndex() const { return page_; }
+    Window* TrueWindow() const { return window_; }
+
+    // Redraws the control soon.
+    void Refresh();
+    void SetFocus();
+
+    // Removes the control from its window and array. A control closed inside one of its
+    // own events is detached at once and destroyed after that event returns.
+    void Close();
+    bool IsClosed() const { return closed_; }
+
+    // Open event: runs once, before the window's own Open event.
+    std::function<void()> Open;
+
+    // The Qt widget behind it, for the layer; null for controls that are not on screen.
+    QWidget* widget() const { return widget_; }
+
+protected:
+    Control();
+    // Takes the widget that shows this control; the control deletes it with itself.
+    void attachWidget(QWidget* widget);
+
+private:
+    friend class Window;
+    void relocate();
+    QPointer<QWidget> widget_;
+    Window* window_ = nullptr;
+    Control* parent_ = nullptr;
+    int page_ = -1;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool closed_ = false;
+};
+
+// Runs a handler of an event, keeping exceptions out of the event loop: a failure is
+// reported once and the program goes on. Returns `fallback` when the handler failed.
+template <typename R, typename F>
+R Dispatch(R fallback, F&& handler);
+void Dispatch(const std::function<void()>& handler);
+void ReportHandlerFailure(const char* what);
+
+template <typename R, typename F>
+R Dispatch(R fallback, F&& handler) {
+    try {
+        return handler();
+    } catch (const std::exception& e) {
+        ReportHandlerFailure(e.what());
+    } catch (...) {
+        ReportHandlerFailure("unknown error");
+    }
+    return fallback;
+}
+
+// The error a guarded cast raises for a member of another class.
+struct CastError : std::exception {
+    std::string message;
+    explicit CastError(std::string m) : message(std::move(m)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+};
+// The error for a missing object where one is needed.
+struct NilObjectError : std::exception {
+    const char* what() const noexcept override { return "nil object"; }
+};
+
+// Guarded cast to a member class by its class name: the member itself, nullptr for nullptr,
+// CastError for a control of another class.
+template <typename M>
+M* MemberCast(Control* c, const std::string& className) {
+    if (!c) return nullptr;
+    if (c->ClassName != className) throw CastError("cannot cast " + c->ClassName + " to " + className);
+    auto* m = dynamic_cast<M*>(c);
+    if (!m) throw CastError("cannot cast " + c->ClassName + " to " + className);
+    return m;
+}
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#pragma once
+// Controls of one name, told apart by index. Members are kept by index; closing a
+// member moves every member above it down one index, so the indexes stay without gaps
+// above a closed one. Arrays built with gaps (labels 0-1, 3-13 ...) keep their gaps.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace plat {
+
+class ControlArrayBase {
+public:
+    explicit ControlArrayBase(std::string name) : name_(std::move(name)) {}
+    virtual ~ControlArrayBase() = default;
+    const std::string& Name() const { return name_; }
+
+    // The member with that index, or nullptr.
+    Control* At(int64_t index) const;
+    int64_t Count() const { return static_cast<int64_t>(members_.size()); }
+    // Highest index in use, -1 when empty.
+    int64_t LastIndex() const;
+    // Members in index order.
+    std::vector<Control*> Members() const;
+
+    // Registers a member under its Index (which must be free).
+    void Insert(Control* member);
+    // Removes a member and moves the members above it down one index.
+    void Remove(Control* member);
+
+private:
+    std::string name_;
+    std::map<int64_t, Control*> members_;
+};
+
+// Typed view: members come back as M (the array's member class).
+template <typename M>
+class ControlArray : public ControlArrayBase {
+public:
+    using ControlArrayBase::ControlArrayBase;
+    M* operator()(int64_t index) const { return static_cast<M*>(At(index)); }
+};
+
+}  // namespace plat

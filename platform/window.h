@@ -1,0 +1,106 @@
+#pragma once
+// A top-level window: borderless when asked, with a backdrop picture, its controls
+// registered by name (single controls and control arrays) and the window events.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/control_array.h"
+#include "platform/picture.h"
+
+class QWidget;
+
+namespace plat {
+
+class MenuBar;
+class MenuItem;
+
+class Window {
+public:
+    Window();
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Frame and placement.
+    void SetFrameless(bool frameless);
+    void SetBounds(int left, int top, int width, int height);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    void SetTitle(const std::string& title);
+
+    // Clear, non-opaque background: only the backdrop and the controls show.
+    void SetTransparentBackground(bool clear);
+    void SetAlphaValue(double alpha);
+    void SetHasShadow(bool shadow);
+
+    void SetBackdrop(PicturePtr picture);
+    PicturePtr Backdrop() const { return backdrop_; }
+
+    void Show();
+    void Hide();
+    bool Visible() const;
+    void Minimize();
+    // Asks the window to close: CancelClose may refuse, then Close runs and the window goes.
+    void Close();
+    void Refresh();
+
+    // Mouse cursor over the window: "arrow" or "finger".
+    void SetMouseCursor(const std::string& cursor);
+
+    // Menu bar shown with this window (kept by the caller).
+    void SetMenuBar(MenuBar* bar);
+    MenuBar* GetMenuBar() const { return menuBar_; }
+
+    // Events. MouseDown is raised for clicks on the window's own background.
+    std::function<void()> Open;
+    std::function<bool(bool appQuitting)> CancelClose;
+    std::function<void()> CloseEvent;
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseDrag;
+    std::function<void(int x, int y)> MouseUp;
+    std::function<bool(const std::string& key)> KeyDown;
+    std::function<void()> EnableMenuItems;
+
+    // Controls. The window owns what it adds; arrays are created on the first member.
+    // A single control is registered under its name with Index -1.
+    template <typename C>
+    C* AddControl(std::unique_ptr<C> control) {
+        C* raw = control.get();
+        adopt(std::unique_ptr<Control>(std::move(control)));
+        return raw;
+    }
+    Control* ControlByName(const std::string& name) const;
+    Control* ControlByNameIndex(const std::string& name, int64_t index) const;
+    ControlArrayBase* Array(const std::string& name) const;
+    // Every control in the order it was added (closed ones left out).
+    std::vector<Control*> Controls() const;
+    int64_t ControlCount() const;
+
+    // Raises the Open events: every control's first, in creation order, then the window's.
+    void RunOpenEvents();
+
+    QWidget* widget() const;
+
+private:
+    friend class Control;
+    void adopt(std::unique_ptr<Control> control);
+    void detach(Control* control);  // called by Control::Close
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    PicturePtr backdrop_;
+    MenuBar* menuBar_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> singles_;
+    std::map<std::string, std::unique_ptr<ControlArrayBase>> arrays_;
+};
+
+}  // namespace plat
