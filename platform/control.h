@@ -20,10 +20,11 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // The control's name on its window ("ICV", "MCV") and its index in its array
-    // (-1 for a single control).
+    // The control's name on its window ("ICV", "MCV") and its index in its array;
+    // a single control carries kSingleIndex.
+    static constexpr int64_t kSingleIndex = -2147483648LL;
     std::string Name;
-    int64_t Index = -1;
+    int64_t Index = kSingleIndex;
 
     // Run-time class tag: the member class of the array ("MW.NBB"), or the kind
     // ("Canvas") for a single control. Casts to a member class compare it.

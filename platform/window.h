@@ -71,7 +71,7 @@ public:
     std::function<void()> EnableMenuItems;
 
     // Controls. The window owns what it adds; arrays are created on the first member.
-    // A single control is registered under its name with Index -1.
+    // A single control (Index kSingleIndex) is registered under its name alone.
     template <typename C>
     C* AddControl(std::unique_ptr<C> control) {
         C* raw = control.get();
