@@ -1,0 +1,63 @@
+#pragma once
+// What the staff canvas and the printed page show, as functions of the score's state.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace kv {
+
+// The staff canvas shows 870 × 188 pixels of its sheet from x = the scroll offset.
+constexpr int kStaffViewWidth = 870;
+constexpr int kStaffViewHeight = 188;
+
+// "Sheet2" for the time signatures 1, 2, 5, 7, 8; "Sheet1" for every other index.
+const char* StaffSheetName(int64_t timeN);
+// Draws the visible part of the sheet at the canvas's origin, unscaled.
+void PaintStaffSheet(plat::Graphics& g, const plat::PicturePtr& sheet, int64_t scroll);
+
+// The printed page: drawn at 855 × 1210 and printed scaled to 605 × 855.
+constexpr int kPageWidth = 855;
+constexpr int kPageHeight = 1210;
+constexpr int kPrintWidth = 605;
+constexpr int kPrintHeight = 855;
+// A system is five bars (720 pixels of staff), drawn 108 pixels below the one before,
+// from page x 77; a page holds ten systems.
+constexpr int64_t kSystemWidth = 720;
+constexpr int64_t kSystemSpacing = 108;
+constexpr int64_t kSystemsPerPage = 10;
+
+struct PagePlace {
+    int64_t system = 0;  // counted over the whole score
+    int64_t page = 0;    // 0 for the first page
+    int64_t x = 0;       // position on its page of a note at unscrolled (left, top)
+    int64_t y = 0;
+};
+PagePlace PagePosition(int64_t left, int64_t top);
+
+struct PageNote {
+    plat::PicturePtr picture;  // its note control's current picture
+    int64_t sib = 0;
+    int64_t left = 0;          // unscrolled
+    int64_t top = 0;
+};
+
+struct PageContent {
+    std::string title;        // EF(0)
+    std::string secondText;   // EF(1)
+    std::string tempoName;    // ST(11)
+    std::string tempoNumber;  // ST(5)
+    plat::PicturePtr paper, tempoMark, timeSignature, keySignature;
+    plat::PicturePtr sharp, flat, natural;
+    std::vector<PageNote> notes;
+};
+
+// Number of pages the notes need (at least one).
+int64_t PageCount(const std::vector<PageNote>& notes);
+// The pages of the score: the first with the paper, texts, tempo mark, signatures and the
+// notes of systems 0 … 9; each further page the paper and the next ten systems.
+std::vector<plat::PicturePtr> RenderScorePages(const PageContent& content);
+
+}  // namespace kv
