@@ -50,13 +50,20 @@ public:
     void SimulateMouseUp(int x, int y);
     void SimulateMouseEnter();
     void SimulateMouseExit();
-    // Builds the contextual menu at (x, y) and chooses the item with that text
-    // (searched through submenus); false when no menu or no such item.
+    // A contextual click at (x, y) as the user makes it (MouseDown first, then the menu),
+    // choosing the item with that text (searched through submenus) instead of showing the
+    // menu; false when no menu was built or no such item is in it.
     bool SimulateContextualChoice(int x, int y, const std::string& itemText);
+    bool SimulateKeyDown(const std::string& key);
 
 private:
     struct Impl;
     friend struct Impl;
+    friend class CanvasWidget;
+    bool press(int x, int y, bool contextual, const std::string* choice, bool* chose);
+    void drag(int x, int y);
+    void release(int x, int y);
+    bool contextualMenu(int x, int y, const std::string* choice);
     std::unique_ptr<Impl> impl_;
     PicturePtr backdrop_;
     bool contextualClick_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QPointer>
@@ -71,20 +72,55 @@ public:
     std::function<void()> Open;
 
     // The Qt widget behind it, for the layer; null for controls that are not on screen.
-    QWidget* widget() const { return widget_; }
+    QWidget* widget() const;
 
 protected:
     Control();
     // Takes the widget that shows this control; the control deletes it with itself.
+    // The widget is placed on the window (or parent control) when the control is added.
     void attachWidget(QWidget* widget);
+
+    // Where controls placed on this one go: the Qt widget of page `page` (-1 for a control
+    // without pages). The container's top-left corner must be the control's own.
+    virtual QWidget* childContainer(int page) const;
+    // Runs when the control is closed, before it leaves its window (a timer stops here).
+    virtual void closing() {}
+
+    // Marks the time one of this control's events runs: a Close from inside it detaches the
+    // control at once and destroys it only after the outermost event has returned. Every
+    // event a kind raises should run inside one, through RaiseEvent.
+    class EventScope {
+    public:
+        explicit EventScope(Control& c);
+        ~EventScope();
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+    private:
+        Control& c_;
+    };
+    bool InEvent() const { return eventDepth_ > 0; }
+
+    // Raises an event: runs `handler` inside an EventScope and through Dispatch.
+    template <typename R, typename F>
+    R RaiseEvent(R fallback, F&& handler);
+    template <typename F>
+    void RaiseEvent(F&& handler);
 
 private:
     friend class Window;
+    friend struct DeferredDeletion;
     void relocate();
+    int originX() const;
+    int originY() const;
+    QWidget* qtContainer() const;
     QPointer<QWidget> widget_;
+    // Set while a control closed inside its own event waits for that event to return.
+    std::unique_ptr<Control> pendingSelf_;
+    int eventDepth_ = 0;
     Window* window_ = nullptr;
     Control* parent_ = nullptr;
     int page_ = -1;
+    // Place relative to the parent control's top-left corner (the window's without one).
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
@@ -108,6 +144,28 @@ R Dispatch(R fallback, F&& handler) {
         ReportHandlerFailure("unknown error");
     }
     return fallback;
+}
+
+template <typename R, typename F>
+R Control::RaiseEvent(R fallback, F&& handler) {
+    EventScope scope(*this);
+    return Dispatch(std::move(fallback), std::forward<F>(handler));
+}
+
+template <typename F>
+void Control::RaiseEvent(F&& handler) {
+    EventScope scope(*this);
+    Dispatch(0, [&] { handler(); return 0; });
+}
+
+// Destroys `object` once the event loop runs again, after the event being handled has
+// returned (a window closed from inside one of its own controls' events).
+void DeferDeletion(std::function<void()> destroy);
+template <typename T>
+void DeleteLater(std::unique_ptr<T> object) {
+    if (!object) return;
+    auto shared = std::shared_ptr<T>(std::move(object));
+    DeferDeletion([shared]() mutable { shared.reset(); });
 }
 
 // The error a guarded cast raises for a member of another class.

@@ -21,12 +21,13 @@ public:
     // The member with that index, or nullptr.
     Control* At(int64_t index) const;
     int64_t Count() const { return static_cast<int64_t>(members_.size()); }
-    // Highest index in use, -1 when empty.
+    // Highest index in use, -1 when empty; a new member is appended at NextIndex().
     int64_t LastIndex() const;
+    int64_t NextIndex() const { return LastIndex() + 1; }
     // Members in index order.
     std::vector<Control*> Members() const;
 
-    // Registers a member under its Index (which must be free).
+    // Registers a member under its Index; std::invalid_argument when the index is taken.
     void Insert(Control* member);
     // Removes a member and moves the members above it down one index.
     void Remove(Control* member);

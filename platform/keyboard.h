@@ -4,6 +4,9 @@
 // when the application loses focus).
 
 #include <cstdint>
+#include <string>
+
+class QKeyEvent;
 
 namespace plat {
 
@@ -26,5 +29,17 @@ void ReleaseAll();
 
 // Mac virtual key code of a Linux evdev key code, or -1 when the key has none.
 int MacKeyCodeFromEvdev(int evdevCode);
+// Mac virtual key code of a Qt::Key value (unshifted keys), or -1: the fallback where the
+// platform gives no scan code (the offscreen platform).
+int MacKeyCodeFromQtKey(int qtKey);
+// Mac virtual key code of a key event: from its scan code on xcb, else from its Qt key.
+int MacKeyCodeOf(const QKeyEvent& event);
+
+// The text of a typed key as key events carry it: the character typed, or one control
+// character: Return and Enter 13, Tab 9, Backspace 8, Esc 27, forward Delete 127,
+// arrows left 28, right 29, up 30, down 31, Home 1, End 4, Page Up 11, Page Down 12.
+// Empty for keys that type nothing (modifiers alone).
+std::string KeyEventText(const QKeyEvent& event);
+std::string KeyText(int qtKey, const std::string& typed);
 
 }  // namespace plat

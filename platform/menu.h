@@ -1,12 +1,20 @@
 #pragma once
 // Menu items: the menu bar's menus and items, contextual menus and pop-up rows.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
 namespace plat {
+
+class Window;
 
 class MenuItem {
 public:
@@ -23,6 +31,8 @@ public:
     bool Visible = true;
     bool Checked = false;
     bool Enabled = true;
+    // Shown in the application menu on macOS; elsewhere it stays in the menu it is added to.
+    bool ApplicationItem = false;
 
     MenuItem* Append(std::unique_ptr<MenuItem> item);
     MenuItem* Append(const std::string& text);
@@ -57,5 +67,20 @@ private:
     std::vector<std::pair<std::string, Handler>> handlers_;
     std::vector<std::pair<std::string, ArrayHandler>> arrayHandlers_;
 };
+
+// The Qt form of a shortcut: "Cmd+O" and "O" give "Ctrl+O", "Option+X" and "Alt+X"
+// give "Alt+X", "Shift+" adds Shift; "" for none.
+std::string QtShortcutText(const std::string& shortcut);
+
+// For the layer. Adds the items of `item` to `menu` (submenus for items with children,
+// separators for "-"); each action carries its item.
+void PopulateQMenu(QMenu* menu, MenuItem& item);
+// The item an action of PopulateQMenu stands for, or nullptr.
+MenuItem* MenuItemOfAction(QAction* action);
+// The menu bar of `bar` for `window`: before a menu shows, auto-enabled items are enabled,
+// the window's EnableMenuItems runs and the menu is rebuilt from the items; a choice calls
+// bar.Choose, and EditUndo, EditCut, EditCopy, EditPaste and EditSelectAll without a bound
+// handler act on the focused text control.
+QMenuBar* BuildQMenuBar(MenuBar& bar, Window* window, QWidget* parent);
 
 }  // namespace plat

@@ -29,8 +29,12 @@ public:
 
     std::function<void()> Action;
 
+protected:
+    void closing() override;
+
 private:
     void restart();
+    void fire();
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int mode_ = 0;

@@ -53,8 +53,12 @@ public:
     void Close();
     void Refresh();
 
-    // Mouse cursor over the window: "arrow" or "finger".
+    // Mouse cursor over the window: "arrow", "finger", "wait" or "ibeam".
     void SetMouseCursor(const std::string& cursor);
+
+    // Files with this extension ("note", no dot, any case) dropped on the window's
+    // background reach DropFiles; call once for each extension accepted.
+    void AcceptFileDrop(const std::string& extension);
 
     // Menu bar shown with this window (kept by the caller).
     void SetMenuBar(MenuBar* bar);
@@ -64,11 +68,16 @@ public:
     std::function<void()> Open;
     std::function<bool(bool appQuitting)> CancelClose;
     std::function<void()> CloseEvent;
+    // MouseDrag and MouseUp follow only a MouseDown that returned true.
     std::function<bool(int x, int y)> MouseDown;
     std::function<void(int x, int y)> MouseDrag;
     std::function<void(int x, int y)> MouseUp;
+    std::function<void()> MouseEnter;
+    // Keys that no focused control took; the key as text (see KeyEventText).
     std::function<bool(const std::string& key)> KeyDown;
     std::function<void()> EnableMenuItems;
+    // The accepted files of one drop, in the order they were dropped.
+    std::function<void(const std::vector<std::string>& paths)> DropFiles;
 
     // Controls. The window owns what it adds; arrays are created on the first member.
     // A single control (Index kSingleIndex) is registered under its name alone.
@@ -88,12 +97,28 @@ public:
     // Raises the Open events: every control's first, in creation order, then the window's.
     void RunOpenEvents();
 
+    // Closes the window as a quit does: CancelClose(true) may refuse (false), then Close runs.
+    bool CloseForQuit();
+    bool IsClosed() const;
+    // Windows that exist, in the order they were made.
+    static std::vector<Window*> Windows();
+
+    // For tests and for the layer: raise the background events as the user would.
+    bool SimulateMouseDown(int x, int y);
+    void SimulateMouseDrag(int x, int y);
+    void SimulateMouseUp(int x, int y);
+    bool SimulateKeyDown(const std::string& key);
+
+    // The widget that holds the backdrop and the controls; window coordinates are its own.
     QWidget* widget() const;
+    // The top-level widget (the content plus the menu bar).
+    QWidget* frame() const;
 
 private:
     friend class Control;
     void adopt(std::unique_ptr<Control> control);
-    void detach(Control* control);  // called by Control::Close
+    std::unique_ptr<Control> detach(Control* control);  // called by Control::Close
+    bool requestClose(bool appQuitting);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     PicturePtr backdrop_;

@@ -1,0 +1,133 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "platform/control.h"
+#include "platform/fonts.h"
+#include "platform/keyboard.h"
+#include "platform/qt_glue.h"
+#include "platform/resources.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace plat {
+
+namespace {
+
+Application* g_instance = nullptr;
+
+// Problems reach the user in a dialog once the failing event has returned.
+void ShowProblem(const std::string& message) {
+    if (QGuiApplication::platformName() == "offscreen") return;  // nobody to show it to
+    CallLater(0, [message] {
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), QString::fromStdString(message));
+    });
+}
+
+class DocumentFilter : public QObject {
+public:
+    explicit DocumentFilter(Application* app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FileOpen) {
+            QString file = static_cast<QFileOpenEvent*>(event)->file();
+            if (!file.isEmpty() && app_->OpenDocument) {
+                std::string path = file.toStdString();
+                Dispatch([&] { app_->OpenDocument(path); });
+            }
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Application* app_;
+};
+
+}  // namespace
+
+struct Application::Impl {
+    std::unique_ptr<QApplication> ownApp;
+    std::unique_ptr<DocumentFilter> filter;
+};
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+    if (!QCoreApplication::instance()) impl_->ownApp = std::make_unique<QApplication>(argc, argv);
+    g_instance = this;
+    QGuiApplication::setQuitOnLastWindowClosed(false);  // the program quits through Quit alone
+    InstallFontSubstitutions();
+    Keyboard::Install();
+    impl_->filter = std::make_unique<DocumentFilter>(this);
+    QCoreApplication::instance()->installEventFilter(impl_->filter.get());
+    SetProblemHook(&ShowProblem);
+}
+
+Application::~Application() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(impl_->filter.get());
+    if (!cursor_.empty()) QGuiApplication::restoreOverrideCursor();
+    SetProblemHook(nullptr);
+    if (g_instance == this) g_instance = nullptr;
+}
+
+Application* Application::Instance() { return g_instance; }
+
+std::string Application::VersionText() const {
+    return std::to_string(MajorVersion) + "." + std::to_string(MinorVersion) + "." + std::to_string(BugVersion);
+}
+
+void Application::SetMouseCursor(const std::string& cursor) {
+    if (cursor == cursor_) return;
+    if (cursor.empty()) QGuiApplication::restoreOverrideCursor();
+    else if (cursor_.empty()) QGuiApplication::setOverrideCursor(CursorShapeNamed(cursor));
+    else QGuiApplication::changeOverrideCursor(CursorShapeNamed(cursor));
+    cursor_ = cursor;
+}
+
+std::string Application::ExecutableFile() const { return QCoreApplication::applicationFilePath().toStdString(); }
+
+std::vector<std::string> Application::DocumentArguments() const {
+    std::vector<std::string> files;
+    QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith('-')) continue;  // options the toolkit left in place
+        files.push_back(QFileInfo(args[i]).absoluteFilePath().toStdString());
+    }
+    return files;
+}
+
+int Application::Run() {
+    if (Open) Dispatch(Open);
+    for (const std::string& path : DocumentArguments()) {
+        if (quitRequested_) break;
+        if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+            ReportProblem("The file " + path + " cannot be opened: it does not exist.");
+            continue;
+        }
+        if (OpenDocument) Dispatch([&] { OpenDocument(path); });
+    }
+    if (!quitRequested_) exitCode_ = QCoreApplication::exec();
+    if (Close) Dispatch(Close);
+    return exitCode_;
+}
+
+void Application::Quit(int exitCode) {
+    exitCode_ = exitCode;
+    if (quitting_) return;
+    quitting_ = true;
+    for (Window* w : Window::Windows()) {
+        if (w->IsClosed()) continue;
+        if (!w->CloseForQuit()) {
+            quitting_ = false;  // a window refused: the program goes on
+            return;
+        }
+    }
+    quitRequested_ = true;
+    QCoreApplication::exit(exitCode_);
+}
+
+}  // namespace plat

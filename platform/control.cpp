@@ -1,0 +1,165 @@
+#include "platform/control.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+#include "platform/resources.h"
+#include "platform/window.h"
+
+namespace plat {
+
+void ReportHandlerFailure(const char* what) {
+    ReportProblem(std::string("An error was not handled in an event: ") + (what ? what : "unknown error"));
+}
+
+void Dispatch(const std::function<void()>& handler) {
+    if (!handler) return;
+    Dispatch(0, [&] {
+        handler();
+        return 0;
+    });
+}
+
+void DeferDeletion(std::function<void()> destroy) {
+    if (!destroy) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        destroy();
+        return;
+    }
+    QMetaObject::invokeMethod(app, [d = std::move(destroy)] { d(); }, Qt::QueuedConnection);
+}
+
+// Destroys a closed control from the event loop; if an event of it has started again in
+// the meantime, the control waits for that one to return.
+struct DeferredDeletion {
+    static void schedule(std::unique_ptr<Control> control) {
+        Control* raw = control.release();
+        DeferDeletion([raw] {
+            if (raw->eventDepth_ > 0) raw->pendingSelf_.reset(raw);
+            else delete raw;
+        });
+    }
+};
+
+Control::EventScope::EventScope(Control& c) : c_(c) { ++c_.eventDepth_; }
+
+Control::EventScope::~EventScope() {
+    if (--c_.eventDepth_ == 0 && c_.pendingSelf_) DeferredDeletion::schedule(std::move(c_.pendingSelf_));
+}
+
+Control::Control() = default;
+
+QWidget* Control::widget() const { return widget_.data(); }
+QWidget* Control::childContainer(int) const { return widget_.data(); }
+
+Control::~Control() {
+    if (widget_) delete widget_.data();
+}
+
+void Control::attachWidget(QWidget* widget) {
+    if (widget_ && widget_ != widget) delete widget_.data();
+    widget_ = widget;
+    if (!widget_) return;
+    widget_->hide();
+    widget_->setEnabled(enabled_);
+    relocate();
+}
+
+int Control::originX() const { return parent_ ? parent_->Left() : 0; }
+int Control::originY() const { return parent_ ? parent_->Top() : 0; }
+
+int Control::Left() const { return originX() + left_; }
+int Control::Top() const { return originY() + top_; }
+int Control::Width() const { return width_; }
+int Control::Height() const { return height_; }
+
+void Control::SetLeft(int x) { SetBounds(x, Top(), width_, height_); }
+void Control::SetTop(int y) { SetBounds(Left(), y, width_, height_); }
+void Control::SetWidth(int w) { SetBounds(Left(), Top(), w, height_); }
+void Control::SetHeight(int h) { SetBounds(Left(), Top(), width_, h); }
+
+void Control::SetBounds(int x, int y, int w, int h) {
+    left_ = x - originX();
+    top_ = y - originY();
+    width_ = std::max(0, w);
+    height_ = std::max(0, h);
+    if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+}
+
+bool Control::Visible() const { return visible_; }
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    // A widget without a Qt parent would become a window of its own: it shows once placed.
+    if (widget_ && widget_->parentWidget() && !closed_) widget_->setVisible(visible);
+}
+
+bool Control::Enabled() const { return enabled_; }
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+std::string Control::HelpTag() const {
+    return widget_ ? widget_->toolTip().toStdString() : std::string();
+}
+
+void Control::SetHelpTag(const std::string& tip) {
+    if (widget_) widget_->setToolTip(QString::fromStdString(tip));
+}
+
+void Control::SetParent(Control* parent, int page) {
+    for (Control* p = parent; p; p = p->parent_)
+        if (p == this) return;  // a control cannot lie on itself
+    int x = Left(), y = Top();
+    parent_ = parent;
+    page_ = parent ? page : -1;
+    left_ = x - originX();
+    top_ = y - originY();
+    relocate();
+}
+
+QWidget* Control::qtContainer() const {
+    if (parent_ && parent_->widget_) {
+        if (QWidget* c = parent_->childContainer(page_)) return c;
+        return parent_->widget_;
+    }
+    return window_ ? window_->widget() : nullptr;
+}
+
+void Control::relocate() {
+    if (!widget_) return;
+    QWidget* container = qtContainer();
+    if (container && widget_->parentWidget() != container) widget_->setParent(container);
+    widget_->setGeometry(left_, top_, width_, height_);
+    if (widget_->parentWidget()) widget_->setVisible(visible_ && !closed_);
+}
+
+void Control::Refresh() {
+    if (widget_) widget_->update();
+}
+
+void Control::SetFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Close() {
+    if (closed_) return;
+    closed_ = true;
+    closing();
+    if (widget_) widget_->hide();
+    if (!window_) return;  // not on a window: its owner destroys it
+    // Controls lying on this one go with it.
+    for (Control* c : window_->Controls())
+        if (c->parent_ == this) c->Close();
+    std::unique_ptr<Control> self = window_->detach(this);
+    window_ = nullptr;
+    if (!self) return;
+    if (eventDepth_ > 0) pendingSelf_ = std::move(self);
+    else DeferredDeletion::schedule(std::move(self));
+}
+
+}  // namespace plat
