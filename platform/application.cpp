@@ -110,7 +110,12 @@ int Application::Run() {
         }
         if (OpenDocument) Dispatch([&] { OpenDocument(path); });
     }
-    if (!quitRequested_) exitCode_ = QCoreApplication::exec();
+    if (!quitRequested_) {
+        looping_ = true;
+        int code = QCoreApplication::exec();
+        looping_ = false;
+        if (!quitRequested_) exitCode_ = code;  // ended by the toolkit, not by Quit
+    }
     if (Close) Dispatch(Close);
     return exitCode_;
 }
@@ -127,7 +132,8 @@ void Application::Quit(int exitCode) {
         }
     }
     quitRequested_ = true;
-    QCoreApplication::exit(exitCode_);
+    // Before the loop runs, Run sees the request; an exit now would stop every later loop.
+    if (looping_) QCoreApplication::exit(exitCode_);
 }
 
 }  // namespace plat

@@ -69,6 +69,7 @@ private:
     std::string cursor_;
     bool quitting_ = false;
     bool quitRequested_ = false;
+    bool looping_ = false;
     int exitCode_ = 0;
 };
 

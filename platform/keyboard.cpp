@@ -64,8 +64,8 @@ protected:
             break;
         }
         case QEvent::ApplicationStateChange:
-        case QEvent::ApplicationDeactivate:
-            if (QGuiApplication::applicationState() != Qt::ApplicationActive) Keyboard::ReleaseAll();
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+                Keyboard::ReleaseAll();
             break;
         default:
             break;

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/control_array.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "platform_test_util.h"
+
+using namespace plat;
+using plat_test::Settle;
+
+namespace {
+
+// A member that tells when it is destroyed.
+struct Probe : Canvas {
+    explicit Probe(int64_t index, bool* destroyed = nullptr) : destroyed_(destroyed) {
+        Name = "ICV";
+        Index = index;
+        ClassName = "MW.ICV";
+    }
+    ~Probe() override {
+        if (destroyed_) *destroyed_ = true;
+    }
+    bool* destroyed_;
+};
+
+struct ArrayFixture : ::testing::Test {
+    Window w;
+    std::vector<bool> destroyed = std::vector<bool>(8, false);
+    Probe* Add(int64_t index) {
+        auto* p = w.AddControl(std::make_unique<Probe>(index, nullptr));
+        p->SetBounds(10 * static_cast<int>(index), 0, 10, 10);
+        return p;
+    }
+    Probe* At(int64_t index) { return static_cast<Probe*>(w.ControlByNameIndex("ICV", index)); }
+};
+
+}  // namespace
+
+TEST_F(ArrayFixture, MembersAreKeptByIndexAndMissingOnesAreNull) {
+    for (int i = 0; i < 4; ++i) Add(i);
+    ControlArrayBase* icv = w.Array("ICV");
+    ASSERT_NE(icv, nullptr);
+    EXPECT_EQ(icv->Count(), 4);
+    EXPECT_EQ(icv->LastIndex(), 3);
+    EXPECT_EQ(icv->NextIndex(), 4);
+    Add(icv->NextIndex());
+    EXPECT_EQ(At(4)->Index, 4);
+    for (int64_t missing : {int64_t(5), int64_t(-1), INT64_MAX, INT64_MIN})
+        EXPECT_EQ(w.ControlByNameIndex("ICV", missing), nullptr) << missing;
+    EXPECT_EQ(w.ControlByNameIndex("NoSuchArray", 0), nullptr);
+    EXPECT_EQ(w.ControlByName("ICV"), nullptr);
+    EXPECT_EQ(w.Array("NoSuchArray"), nullptr);
+    // A taken index is refused and the array is left as it was.
+    EXPECT_THROW(Add(2), std::invalid_argument);
+    EXPECT_EQ(icv->Count(), 5);
+}
+
+TEST_F(ArrayFixture, ClosingAMemberMovesTheHigherOnesDownOneIndex) {
+    std::vector<Probe*> p;
+    for (int i = 0; i < 5; ++i) p.push_back(Add(i));
+    p[2]->Close();
+    EXPECT_EQ(At(2), p[3]);
+    EXPECT_EQ(At(3), p[4]);
+    EXPECT_EQ(At(4), nullptr);
+    EXPECT_EQ(p[3]->Index, 2);
+    EXPECT_EQ(p[4]->Index, 3);
+    EXPECT_EQ(At(1), p[1]);
+    EXPECT_EQ(w.ControlCount(), 4);
+    // The last member and then the first.
+    p[4]->Close();
+    p[0]->Close();
+    EXPECT_EQ(At(0), p[1]);
+    EXPECT_EQ(At(1), p[3]);
+    EXPECT_EQ(w.Array("ICV")->Count(), 2);
+    Settle();
+}
+
+TEST(ControlArray, GapsBelowStayAndGapsAboveMoveDown) {
+    ControlArrayBase st("ST");
+    std::vector<std::unique_ptr<Probe>> members;
+    for (int64_t i : {0, 1, 3, 4, 7}) {
+        members.push_back(std::make_unique<Probe>(i));
+        st.Insert(members.back().get());
+    }
+    st.Remove(members[1].get());  // index 1
+    std::vector<int64_t> indexes;
+    for (Control* c : st.Members()) indexes.push_back(c->Index);
+    EXPECT_EQ(indexes, (std::vector<int64_t>{0, 2, 3, 6}));
+    EXPECT_EQ(st.At(6), members[4].get());
+    // Removing something that is not a member changes nothing.
+    Probe stranger(2);
+    st.Remove(&stranger);
+    st.Remove(nullptr);
+    EXPECT_EQ(st.Count(), 4);
+}
+
+TEST_F(ArrayFixture, AMemberClosedInItsOwnMouseDownLivesUntilTheEventHasReturned) {
+    bool gone = false;
+    Add(0);
+    auto* note = w.AddControl(std::make_unique<Probe>(1, &gone));
+    note->SetBounds(20, 20, 15, 35);
+    Probe* next = Add(2);
+    bool sawAfterClose = false;
+    note->MouseDown = [&](int, int) {
+        note->Close();
+        // Still alive and readable inside the handler, already out of the array.
+        sawAfterClose = !gone && note->IsClosed() && At(1) == next && next->Index == 1;
+        return false;
+    };
+    w.Show();
+    // A real press, through Qt, on the note's widget.
+    QWidget* widget = note->widget();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    EXPECT_TRUE(sawAfterClose);
+    EXPECT_FALSE(gone);
+    Settle();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(w.ControlCount(), 2);
+}
+
+TEST_F(ArrayFixture, ClosingFromInsideTheContextualMenuEventWaitsForTheOutermostEvent) {
+    bool gone = false;
+    auto* note = w.AddControl(std::make_unique<Probe>(1, &gone));
+    note->ConstructContextualMenu = [&](MenuItem& base, int, int) {
+        note->Close();
+        Settle();  // the event loop runs inside the event: the note must survive it
+        EXPECT_FALSE(gone);
+        base.Append("x");
+        return true;
+    };
+    EXPECT_FALSE(note->SimulateContextualChoice(1, 1, "x"));  // a closed control shows no menu
+    EXPECT_FALSE(gone);
+    Settle();
+    EXPECT_TRUE(gone);
+}
+
+TEST(Control, ControlsLyingOnAClosedControlCloseWithIt) {
+    Window w;
+    auto parent = std::make_unique<Canvas>();
+    parent->Name = "MCV";
+    Canvas* mcv = w.AddControl(std::move(parent));
+    bool gone = false;
+    auto* note = w.AddControl(std::make_unique<Probe>(1, &gone));
+    note->SetParent(mcv);
+    mcv->Close();
+    EXPECT_TRUE(note->IsClosed());
+    EXPECT_EQ(w.ControlCount(), 0);
+    Settle();
+    EXPECT_TRUE(gone);
+}
+
+TEST(Control, GuardedCastTellsMemberClassesApart) {
+    Probe icv(1);
+    EXPECT_EQ(MemberCast<Canvas>(&icv, "MW.ICV"), &icv);
+    EXPECT_EQ(MemberCast<Canvas>(nullptr, "MW.ICV"), nullptr);
+    EXPECT_THROW(MemberCast<Canvas>(&icv, "MW.NBB"), CastError);
+    Window w;
+    auto single = std::make_unique<Canvas>();
+    single->Name = "PianoCV";
+    Canvas* piano = w.AddControl(std::move(single));
+    EXPECT_EQ(piano->ClassName, "Canvas");  // a single control's class is its kind
+    EXPECT_EQ(w.ControlByName("PianoCV"), piano);
+    EXPECT_EQ(w.ControlByNameIndex("PianoCV", Control::kSingleIndex), piano);
+    auto twin = std::make_unique<Canvas>();
+    twin->Name = "PianoCV";
+    EXPECT_THROW(w.AddControl(std::move(twin)), std::invalid_argument);
+}
+
+TEST(Window, OpenEventsRunForEveryControlInCreationOrderThenForTheWindow) {
+    Window w;
+    std::vector<std::string> order;
+    for (const char* name : {"B", "A", "C"}) {
+        auto c = std::make_unique<Canvas>();
+        c->Name = name;
+        c->Open = [&order, name] { order.push_back(name); };
+        w.AddControl(std::move(c));
+    }
+    w.Open = [&] { order.push_back("window"); };
+    w.RunOpenEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "A", "C", "window"}));
+}

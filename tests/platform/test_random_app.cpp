@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/window.h"
+
+using namespace plat;
+
+TEST(Random, StaysInRangeAndRepeatsForEqualSeeds) {
+    Random a, b;
+    a.SetSeed(1234);
+    b.SetSeed(1234);
+    std::set<int64_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int64_t v = a.InRange(0, 17);
+        EXPECT_EQ(v, b.InRange(0, 17));
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 17);
+        seen.insert(v);
+        double x = a.Number();
+        b.Number();
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+    }
+    EXPECT_EQ(seen.size(), 18u);  // both ends are reached
+    EXPECT_EQ(a.InRange(5, 5), 5);
+    EXPECT_EQ(a.InRange(0, -1), 0);  // an empty range gives its lower end
+    EXPECT_EQ(a.Seed(), 1234);
+}
+
+TEST(Application, QuitClosesTheWindowsUnlessOneRefuses) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    Application app(argc, argv);
+    app.MajorVersion = 7;
+    EXPECT_EQ(app.VersionText(), "7.0.0");
+    EXPECT_EQ(Application::Instance(), &app);
+    Window w;
+    w.Show();
+    bool refuse = true;
+    std::vector<bool> quittingSeen;
+    int closes = 0;
+    w.CancelClose = [&](bool quitting) {
+        quittingSeen.push_back(quitting);
+        return refuse;
+    };
+    // Closing quits, as the main window's Close event does: the inner Quit only keeps the code.
+    w.CloseEvent = [&] {
+        ++closes;
+        app.Quit(0);
+    };
+    app.Quit(3);
+    EXPECT_FALSE(app.Quitting());
+    EXPECT_FALSE(w.IsClosed());
+    refuse = false;
+    std::vector<std::string> events;
+    app.Open = [&] {
+        events.push_back("open");
+        app.Quit(3);
+    };
+    app.Close = [&] { events.push_back("close"); };
+    EXPECT_EQ(app.Run(), 0);  // the code of the last Quit
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(w.IsClosed());
+    EXPECT_EQ(quittingSeen, (std::vector<bool>{true, true}));
+}

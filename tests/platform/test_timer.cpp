@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "platform_test_util.h"
+
+using namespace plat;
+using plat_test::RunFor;
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+}  // namespace
+
+TEST(Timer, ModeOneFiresOnceAndIsThenOff) {
+    Timer t;
+    int fired = 0;
+    t.Action = [&] { ++fired; };
+    t.SetPeriod(20);
+    t.SetMode(1);
+    RunFor(150);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(t.Mode(), 0);
+    EXPECT_EQ(t.RunMode(), 0);
+    // A single shot with period 0 fires on the next pass.
+    t.SetPeriod(0);
+    t.SetRunMode(1);
+    RunFor(30);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(Timer, ModeTwoRepeatsAndModeZeroStops) {
+    Timer t;
+    int fired = 0;
+    t.Action = [&] { ++fired; };
+    t.SetPeriod(10);
+    t.SetMode(2);
+    RunFor(200);
+    EXPECT_GE(fired, 5);
+    EXPECT_LE(fired, 21);
+    t.SetMode(0);
+    int atStop = fired;
+    RunFor(50);
+    EXPECT_EQ(fired, atStop);
+    // Out-of-range modes are off; a disabled timer does not fire.
+    t.SetMode(7);
+    EXPECT_EQ(t.Mode(), 0);
+    t.SetMode(2);
+    t.SetTimerEnabled(false);
+    RunFor(40);
+    EXPECT_EQ(fired, atStop);
+}
+
+TEST(Timer, PeriodZeroRunsOftenWithoutSpinningACore) {
+    Timer t;
+    int fired = 0;
+    double firstAt = 0, lastAt = 0;
+    t.Action = [&] {
+        lastAt = Microseconds();
+        if (fired++ == 0) firstAt = lastAt;
+    };
+    t.SetPeriod(0);
+    double cpu0 = CpuSeconds();
+    double wall0 = Microseconds();
+    t.SetMode(2);
+    RunFor(300);
+    t.SetMode(0);
+    double cpu = CpuSeconds() - cpu0;
+    double wall = (Microseconds() - wall0) * 1e-6;
+    // About one pass a millisecond: many per 100 ms.
+    double per100ms = fired / ((lastAt - firstAt) / 1e5);
+    EXPECT_GE(per100ms, 30) << fired << " passes";
+    EXPECT_LT(cpu / wall, 0.5) << "CPU " << cpu << " s over " << wall << " s";
+}
+
+TEST(Timer, ModeSetFromInsideTheActionTakesEffect) {
+    Timer t;
+    int fired = 0;
+    t.SetPeriod(0);
+    t.Action = [&] {
+        if (++fired == 3) t.SetMode(0);
+    };
+    t.SetMode(2);
+    RunFor(100);
+    EXPECT_EQ(fired, 3);
+    // A single shot that arms itself again, as a pause-and-resume does.
+    int shots = 0;
+    Timer once;
+    once.SetPeriod(5);
+    once.Action = [&] {
+        if (++shots < 3) once.SetMode(1);
+    };
+    once.SetMode(1);
+    RunFor(150);
+    EXPECT_EQ(shots, 3);
+    EXPECT_EQ(once.Mode(), 0);
+}
+
+TEST(Timer, ATimerClosedInItsOwnActionStopsAndGoesAfterwards) {
+    Window w;
+    auto timer = std::make_unique<Timer>();
+    timer->Name = "Ti2";
+    Timer* t = w.AddControl(std::move(timer));
+    int fired = 0;
+    t->SetPeriod(0);
+    t->Action = [&] {
+        ++fired;
+        t->Close();
+    };
+    t->SetMode(2);
+    RunFor(50);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(w.ControlByName("Ti2"), nullptr);
+}
+
+TEST(Timer, CallLaterRunsOnceAfterItsDelayAndReportsFailures) {
+    plat_test::ProblemLog problems;
+    std::vector<int> order;
+    double start = Microseconds(), ranAt = 0;
+    CallLater(40, [&] {
+        order.push_back(40);
+        ranAt = Microseconds();
+    });
+    CallLater(0, [&] { order.push_back(0); });
+    CallLater(10, [] { throw std::runtime_error("call later test failure"); });
+    RunFor(120);
+    EXPECT_EQ(order, (std::vector<int>{0, 40}));
+    EXPECT_GE(ranAt - start, 39000);
+    ASSERT_EQ(problems.Messages().size(), 1u);
+    EXPECT_NE(problems.Messages()[0].find("call later test failure"), std::string::npos);
+}
+
+TEST(Timer, AnActionThatThrowsIsReportedAndTheTimerKeepsRunning) {
+    plat_test::ProblemLog problems;
+    Timer t;
+    int fired = 0;
+    t.SetPeriod(0);
+    t.Action = [&] {
+        ++fired;
+        throw std::runtime_error("timer test failure");
+    };
+    t.SetMode(2);
+    RunFor(50);
+    t.SetMode(0);
+    EXPECT_GE(fired, 5);
+    EXPECT_EQ(problems.Messages().size(), 1u);
+}
