@@ -1,0 +1,312 @@
+#include "platform/bevel_button.h"
+
+#include <QAction>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace plat {
+
+class BevelButton::View : public QWidget {
+public:
+    explicit View(BevelButton* owner) : owner_(owner) { setAttribute(Qt::WA_Hover, false); }
+    BevelButton* owner_;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override {
+        if (owner_ && e->button() == Qt::LeftButton) owner_->press();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!owner_ || !(e->buttons() & Qt::LeftButton) || owner_->HasMenu()) return;
+        bool inside = rect().contains(e->position().toPoint());
+        if (inside != pressedInside_) {
+            pressedInside_ = inside;
+            update();
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (owner_ && e->button() == Qt::LeftButton && !owner_->HasMenu())
+            owner_->release(rect().contains(e->position().toPoint()));
+    }
+    void enterEvent(QEnterEvent*) override {
+        if (owner_) owner_->raise(owner_->MouseEnter);
+    }
+    void leaveEvent(QEvent*) override {
+        if (owner_) owner_->raise(owner_->MouseExit);
+    }
+
+public:
+    bool pressedInside_ = true;
+};
+
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+void BevelButton::View::paintEvent(QPaintEvent*) {
+    if (!owner_) return;
+    const BevelButton& b = *owner_;
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = b.value_ || (b.held_ && pressedInside_);
+    if (!isEnabled()) p.setOpacity(0.5);
+
+    // Face.
+    if (b.hasBackground_) {
+        QColor face = ToQColor(b.background_);
+        p.fillRect(r, down ? face.darker(130) : face);
+    } else {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, down ? QColor(150, 150, 150) : QColor(246, 246, 246));
+        g.setColorAt(1, down ? QColor(120, 120, 120) : QColor(214, 214, 214));
+        p.fillRect(r, g);
+    }
+
+    // Bevel: light above and left, dark below and right; the other way round when down.
+    const int width = std::clamp(b.bevelStyle_ + 1, 1, 3);
+    const QColor light = down ? QColor(80, 80, 80) : QColor(255, 255, 255);
+    const QColor dark = down ? QColor(200, 200, 200) : QColor(110, 110, 110);
+    for (int i = 0; i < width && i * 2 < std::min(r.width(), r.height()); ++i) {
+        const QRect e = r.adjusted(i, i, -i, -i);
+        p.setPen(light);
+        p.drawLine(e.topLeft(), e.topRight());
+        p.drawLine(e.topLeft(), e.bottomLeft());
+        p.setPen(dark);
+        p.drawLine(e.bottomLeft(), e.bottomRight());
+        p.drawLine(e.topRight(), e.bottomRight());
+    }
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+
+    QRect content = r.adjusted(width, width, -width, -width);
+    if (b.HasMenu()) {
+        // The menu's arrow at the right edge.
+        const int ax = content.right() - 6, ay = content.center().y() - 1;
+        QPolygon arrow;
+        arrow << QPoint(ax, ay) << QPoint(ax + 5, ay) << QPoint(ax + 2, ay + 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawPolygon(arrow);
+        content.setRight(content.right() - 8);
+    }
+
+    // Icon, centred; the caption beside it as CaptionPosition says.
+    QRect textArea = content;
+    if (b.icon_) {
+        const QImage& image = b.icon_->drawable();
+        QPoint at(r.center().x() - image.width() / 2 + 1 + b.iconDeltaX_,
+                  r.center().y() - image.height() / 2 + 1 + b.iconDeltaY_);
+        if (down && !b.hasBackground_) p.setOpacity(p.opacity() * 0.8);
+        p.drawImage(at, image);
+        p.setOpacity(isEnabled() ? 1.0 : 0.5);
+        const QRect iconRect(at, image.size());
+        if (!b.caption_.empty()) {
+            switch (b.captionPosition_) {
+                case 2: textArea.setRight(iconRect.left() - 1); break;
+                case 3: textArea.setTop(iconRect.bottom() + 1); break;
+                case 4: textArea.setBottom(iconRect.top() - 1); break;
+                default: textArea.setLeft(iconRect.right() + 1); break;
+            }
+        }
+    }
+    if (b.caption_.empty()) return;
+
+    Qt::Alignment align = Qt::AlignLeft;
+    switch (b.captionAlignment_) {
+        case 1: align = Qt::AlignRight; textArea.setRight(textArea.right() - b.captionDelta_); break;
+        case 3: align = Qt::AlignHCenter; textArea.translate(b.captionDelta_, 0); break;
+        default: textArea.setLeft(textArea.left() + b.captionDelta_); break;
+    }
+    p.setFont(font());
+    p.setPen(ToQColor(b.textColor_));
+    p.setClipRect(content);
+    p.drawText(textArea, align | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(b.caption_));
+}
+
+BevelButton::BevelButton() : view_(new View(this)) {
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->setMouseTracking(false);
+    attachWidget(view_);
+    fontChanged();
+}
+
+BevelButton::~BevelButton() {
+    if (QWidget* w = widget()) {
+        view_->owner_ = nullptr;
+        delete w;
+    }
+}
+
+void BevelButton::raise(const std::function<void()>& event) {
+    if (event) RaiseEvent([&] { event(); });
+}
+
+void BevelButton::fontChanged() {
+    view_->setFont(ResolvedFont());
+    view_->update();
+}
+
+void BevelButton::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    view_->update();
+}
+
+void BevelButton::SetIcon(PicturePtr icon) {
+    icon_ = std::move(icon);
+    view_->update();
+}
+
+void BevelButton::SetCaptionAlignment(int code) {
+    captionAlignment_ = code;
+    view_->update();
+}
+
+void BevelButton::SetCaptionPosition(int code) {
+    captionPosition_ = code;
+    view_->update();
+}
+
+void BevelButton::SetCaptionDelta(int pixels) {
+    captionDelta_ = pixels;
+    view_->update();
+}
+
+void BevelButton::SetIconDelta(int dx, int dy) {
+    iconDeltaX_ = dx;
+    iconDeltaY_ = dy;
+    view_->update();
+}
+
+void BevelButton::SetBevelStyle(int code) {
+    bevelStyle_ = code;
+    view_->update();
+}
+
+void BevelButton::SetTextColor(Color color) {
+    textColor_ = color;
+    view_->update();
+}
+
+void BevelButton::SetBackgroundColor(Color color) {
+    background_ = color;
+    view_->update();
+}
+
+void BevelButton::SetHasBackgroundColor(bool has) {
+    hasBackground_ = has;
+    view_->update();
+}
+
+void BevelButton::SetAllowFocus(bool allow) {
+    allowFocus_ = allow;
+    view_->setFocusPolicy(allow ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void BevelButton::SetButtonStyle(int style) {
+    buttonStyle_ = (style == kToggle || style == kSticky) ? style : kPush;
+}
+
+void BevelButton::SetValue(bool pressed) {
+    if (pressed == value_) return;
+    value_ = pressed;
+    view_->update();
+}
+
+void BevelButton::SetMenuStyle(int style) {
+    menuStyle_ = style;
+    view_->update();
+}
+
+void BevelButton::AddRow(const std::string& text) { rows_.push_back({text, false}); }
+
+void BevelButton::AddSeparator() { rows_.push_back({std::string(), true}); }
+
+void BevelButton::DeleteAllRows() { rows_.clear(); }
+
+std::string BevelButton::List(int64_t i) const {
+    if (i < 0 || i >= RowCount()) return {};
+    return rows_[static_cast<size_t>(i)].text;
+}
+
+bool BevelButton::IsSeparator(int64_t i) const {
+    return i >= 0 && i < RowCount() && rows_[static_cast<size_t>(i)].separator;
+}
+
+void BevelButton::SetMenuValue(int64_t row) { menuValue_ = row; }
+
+void BevelButton::press() {
+    if (!Enabled()) return;
+    if (HasMenu()) {
+        showMenu();
+        return;
+    }
+    held_ = true;
+    view_->pressedInside_ = true;
+    view_->update();
+}
+
+void BevelButton::release(bool inside) {
+    if (!held_) return;
+    held_ = false;
+    view_->update();
+    if (!inside) return;
+    if (buttonStyle_ == kToggle) SetValue(!value_);
+    else if (buttonStyle_ == kSticky) SetValue(true);
+    raise(Action);
+}
+
+void BevelButton::showMenu() {
+    auto* menu = new QMenu(view_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(view_->font());
+    for (int64_t i = 0; i < RowCount(); ++i) {
+        const Row& row = rows_[static_cast<size_t>(i)];
+        if (row.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromStdString(row.text));
+        action->setCheckable(true);
+        action->setChecked(i == menuValue_);
+        QObject::connect(action, &QAction::triggered, view_, [this, i] { choose(i); });
+    }
+    held_ = true;
+    view_->pressedInside_ = true;
+    view_->update();
+    QObject::connect(menu, &QMenu::aboutToHide, view_, [this] {
+        held_ = false;
+        view_->update();
+    });
+    menu->popup(view_->mapToGlobal(QPoint(0, view_->height())));
+}
+
+void BevelButton::choose(int64_t row) {
+    if (row < 0 || row >= RowCount() || rows_[static_cast<size_t>(row)].separator) return;
+    menuValue_ = row;
+    raise(Action);
+}
+
+void BevelButton::SimulateClick() {
+    if (HasMenu()) return;
+    press();
+    release(true);
+}
+
+bool BevelButton::SimulateMenuChoice(int64_t row) {
+    if (!HasMenu() || !Enabled() || row < 0 || row >= RowCount() || IsSeparator(row)) return false;
+    choose(row);
+    return true;
+}
+
+void BevelButton::SimulateMouseEnter() { raise(MouseEnter); }
+
+void BevelButton::SimulateMouseExit() { raise(MouseExit); }
+
+}  // namespace plat

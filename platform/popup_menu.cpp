@@ -1,0 +1,91 @@
+#include "platform/popup_menu.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+
+namespace plat {
+
+class PopupMenu::View : public QComboBox {
+public:
+    explicit View(PopupMenu* owner) : owner_(owner) {
+        QObject::connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+            if (owner_) owner_->apply(row);
+        });
+    }
+    PopupMenu* owner_;
+};
+
+PopupMenu::PopupMenu() : view_(new View(this)) {
+    view_->setFocusPolicy(Qt::NoFocus);
+    attachWidget(view_);
+    fontChanged();
+}
+
+PopupMenu::~PopupMenu() {
+    if (QWidget* w = widget()) {
+        view_->owner_ = nullptr;
+        delete w;
+    }
+}
+
+void PopupMenu::fontChanged() { view_->setFont(ResolvedFont()); }
+
+void PopupMenu::syncView() {
+    const bool blocked = view_->blockSignals(true);
+    view_->setCurrentIndex(static_cast<int>(listIndex_));
+    view_->blockSignals(blocked);
+}
+
+void PopupMenu::apply(int64_t row) {
+    if (row < -1 || row >= ListCount()) return;
+    if (row == listIndex_) return;
+    listIndex_ = row;
+    syncView();
+    if (Change) RaiseEvent([&] { Change(); });
+}
+
+void PopupMenu::AddRow(const std::string& text) {
+    const bool blocked = view_->blockSignals(true);
+    view_->addItem(QString::fromStdString(text));
+    view_->blockSignals(blocked);
+    syncView();  // adding the first row does not select it
+}
+
+void PopupMenu::SetInitialValue(const std::string& rows) {
+    const QStringList texts =
+        QString::fromStdString(rows).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (const QString& text : texts) AddRow(text.toStdString());
+}
+
+void PopupMenu::RemoveRow(int64_t row) {
+    if (row < 0 || row >= ListCount()) return;
+    const bool blocked = view_->blockSignals(true);
+    view_->removeItem(static_cast<int>(row));
+    view_->blockSignals(blocked);
+    if (row == listIndex_) apply(-1);
+    else if (row < listIndex_) apply(listIndex_ - 1);
+    else syncView();
+}
+
+void PopupMenu::DeleteAllRows() {
+    const bool blocked = view_->blockSignals(true);
+    view_->clear();
+    view_->blockSignals(blocked);
+    apply(-1);
+    syncView();
+}
+
+int64_t PopupMenu::ListCount() const { return view_->count(); }
+
+std::string PopupMenu::List(int64_t i) const {
+    if (i < 0 || i >= ListCount()) return {};
+    return view_->itemText(static_cast<int>(i)).toStdString();
+}
+
+void PopupMenu::SetListIndex(int64_t row) { apply(row); }
+
+void PopupMenu::SimulateChoice(int64_t row) {
+    if (Enabled() && row >= 0 && row < ListCount()) view_->setCurrentIndex(static_cast<int>(row));
+}
+
+}  // namespace plat
