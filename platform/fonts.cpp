@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -33,7 +35,7 @@ QFont ResolveFont(const std::string& name, double size) {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     // The framework's default text size is 12 points; sizes are in pixels on a 72 dpi screen.
-    font.setPixelSize(size > 0 ? static_cast<int>(size + 0.5) : 12);
+    font.setPixelSize(size > 0 ? std::max(1, static_cast<int>(std::min(size, 4096.0) + 0.5)) : 12);
     return font;
 }
 

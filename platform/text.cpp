@@ -141,7 +141,8 @@ std::string Mid(std::string_view text, int64_t start, int64_t count) {
     int64_t n = static_cast<int64_t>(starts.size()) - 1;
     if (start < 1) start = 1;
     if (start > n) return {};
-    int64_t last = count < 0 ? n : std::min<int64_t>(n, start - 1 + count);
+    // count may be as large as Int64 allows: compare with what is left, never add.
+    int64_t last = (count < 0 || count >= n - (start - 1)) ? n : start - 1 + count;
     return std::string(text.substr(starts[start - 1], starts[last] - starts[start - 1]));
 }
 

@@ -58,4 +58,7 @@ TEST(CharacterSlicing, CountsCharactersNotBytes) {
     EXPECT_EQ(Mid(jp, 9), "");
     EXPECT_EQ(Left(jp, 0), "");
     EXPECT_EQ(Right(jp, 99), jp);
+    EXPECT_EQ(Mid(jp, 2, INT64_MAX), "名abc");
+    EXPECT_EQ(Mid(jp, INT64_MAX, INT64_MAX), "");
+    EXPECT_EQ(Left(jp, INT64_MAX), jp);
 }
