@@ -222,9 +222,11 @@ public:
     // Wires every event of the control `name` to its handler on `member` (the note
     // class uses it for notes added at run time).
     void WireControlEvents(const std::string& name, plat::Control& member);
-    // Test hook: called with the handler's name and the member just before a wired
-    // event reaches its handler.
-    std::function<void(std::string_view handler, plat::Control& member)> HandlerTrace;
+    // Test hook: called with the handler's name and the member just before a wired event
+    // reaches its handler, on any window (set it before building one to watch the build).
+    static inline std::function<void(std::string_view handler, plat::Control& member)> HandlerTrace;
+    // False once the window is being destroyed: wired events no longer reach handlers.
+    bool AcceptsEvents() const { return acceptsEvents_; }
 
     // ---- Score model and staff notes (score/) ------------------------------------
     void MCV_Paint(plat::Canvas& c, plat::Graphics& g);
@@ -304,6 +306,8 @@ public:
     bool _EditSelectAll_Action();
     bool _help_Action();
     bool _about_Action();
+    // The quit item of the File menu.
+    bool _FileQuit_Action();
     void GlassBrake(int64_t x, int64_t y);
     void SetDesktopImage(const std::string& path);
     void DTPicRndSelect();
@@ -482,6 +486,8 @@ public:
 private:
     void wireWindowEvents();
     void createStep(int step);
+    void createMember(const std::string& name, int64_t index);
+    bool acceptsEvents_ = true;
 };
 
 // The one main window: the existing one (also while it is being built), or a new one,

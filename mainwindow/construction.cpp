@@ -1,0 +1,225 @@
+// Building the main window: its own design values, then every member in creation order,
+// each created, registered, given its picture and design values and wired, in that order.
+
+#include <stdexcept>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "mainwindow/control_spec.h"
+#include "mainwindow/mw.h"
+#include "mainwindow/mw_members.h"
+#include "mainwindow/window_design.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/group_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/note_player.h"
+#include "platform/page_panel.h"
+#include "platform/popup_menu.h"
+#include "platform/push_button.h"
+#include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/slider.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+#include "platform/timer.h"
+#include "score/note_cv.h"
+
+namespace kv {
+
+namespace {
+
+MW* g_instance = nullptr;
+std::unique_ptr<MW> g_owned;
+
+template <class K>
+std::unique_ptr<plat::Control> Make(const ControlInfo& info, int64_t index) {
+    if (info.isArray) {
+        const MemberClass* cls = LookupMemberClass(info.name);
+        if (!cls) throw std::logic_error(std::string("no member class for ") + info.name);
+        return std::make_unique<ArrayMember<K>>(*cls, index);
+    }
+    auto c = std::make_unique<K>();
+    c->Name = info.name;
+    c->ClassName = c->KindName();
+    return c;
+}
+
+std::unique_ptr<plat::Control> NewMember(const ControlInfo& info, int64_t index) {
+    switch (info.kind) {
+        case Kind::Canvas: return Make<plat::Canvas>(info, index);
+        case Kind::Label: return Make<plat::Label>(info, index);
+        case Kind::GroupBox: return Make<plat::GroupBox>(info, index);
+        case Kind::RadioButton: return Make<plat::RadioButton>(info, index);
+        case Kind::BevelButton: return Make<plat::BevelButton>(info, index);
+        case Kind::PagePanel: return Make<plat::PagePanel>(info, index);
+        case Kind::TextField: return Make<plat::TextField>(info, index);
+        case Kind::TextArea: return Make<plat::TextArea>(info, index);
+        case Kind::Slider: return Make<plat::Slider>(info, index);
+        case Kind::ScrollBar: return Make<plat::ScrollBar>(info, index);
+        case Kind::ListBox: return Make<plat::ListBox>(info, index);
+        case Kind::PopupMenu: return Make<plat::PopupMenu>(info, index);
+        case Kind::PushButton: return Make<plat::PushButton>(info, index);
+        case Kind::NotePlayer: return Make<plat::NotePlayer>(info, index);
+        case Kind::Timer: {
+            const MemberClass* cls = LookupMemberClass(info.name);
+            if (!cls) throw std::logic_error(std::string("no timer class for ") + info.name);
+            return std::make_unique<TimerMember>(*cls);
+        }
+        case Kind::Note: {
+            auto note = std::make_unique<NoteCV>(index);
+            note->Name = info.name;
+            note->ClassName = NoteCV::kClassName;
+            return note;
+        }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// "DCanvas$0" → DCanvas(0); "NPP" → NPP; "" → the window (nullptr).
+plat::Control* ResolveParent(const plat::Window& w, std::string_view parent) {
+    if (parent.empty()) return nullptr;
+    plat::Control* c = nullptr;
+    const size_t dollar = parent.find('$');
+    if (dollar == std::string_view::npos) {
+        c = w.ControlByName(std::string(parent));
+    } else {
+        c = w.ControlByNameIndex(std::string(parent.substr(0, dollar)),
+                                 std::stoll(std::string(parent.substr(dollar + 1))));
+    }
+    if (!c) throw std::logic_error("parent " + std::string(parent) + " is not built yet");
+    return c;
+}
+
+}  // namespace
+
+MW::MW() {
+    g_instance = this;
+    wireWindowEvents();
+    Layout();
+    CreateControls();
+}
+
+MW::~MW() {
+    acceptsEvents_ = false;
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void MW::wireWindowEvents() {
+    plat::Window::Open = [this] { if (acceptsEvents_) Event_Open(); };
+    plat::Window::CancelClose = [this](bool quitting) { return acceptsEvents_ && Event_CancelClose(quitting); };
+    plat::Window::CloseEvent = [this] { if (acceptsEvents_) Event_Close(); };
+    plat::Window::MouseDown = [this](int x, int y) { return acceptsEvents_ && Event_MouseDown(x, y); };
+    plat::Window::MouseDrag = [this](int x, int y) { if (acceptsEvents_) Event_MouseDrag(x, y); };
+    plat::Window::MouseUp = [this](int x, int y) { if (acceptsEvents_) Event_MouseUp(x, y); };
+    plat::Window::MouseEnter = [this] { if (acceptsEvents_) Event_MouseEnter(); };
+    plat::Window::KeyDown = [this](const std::string& key) { return acceptsEvents_ && Event_KeyDown(key); };
+    plat::Window::EnableMenuItems = [this] { if (acceptsEvents_) Event_EnableMenuItems(); };
+}
+
+void MW::Layout() {
+    SetBackdrop(WindowBackdrop());
+    SetMenuBar(WindowMenuBar());
+    // Borderless, 1520 × 670, not resizable, first shown in the middle of the main screen.
+    SetFrameless(true);
+    SetTitle("Kalvendora");
+    int left = 0, top = 0;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        left = area.left() + (area.width() - kWindowWidth) / 2;
+        top = area.top() + (area.height() - kWindowHeight) / 2;
+    }
+    SetBounds(left, top, kWindowWidth, kWindowHeight);
+}
+
+void MW::CreateControls() {
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+    _CreateControls5();
+    _CreateControls6();
+    _CreateControls7();
+    _CreateControls8();
+}
+
+void MW::_CreateControls0() { createStep(0); }
+void MW::_CreateControls1() { createStep(1); }
+void MW::_CreateControls2() { createStep(2); }
+void MW::_CreateControls3() { createStep(3); }
+void MW::_CreateControls4() { createStep(4); }
+void MW::_CreateControls5() { createStep(5); }
+void MW::_CreateControls6() { createStep(6); }
+void MW::_CreateControls7() { createStep(7); }
+void MW::_CreateControls8() { createStep(8); }
+
+void MW::createStep(int step) {
+    for (const CreationEntry& e : CreationSteps().at(step)) createMember(e.name, e.index);
+}
+
+// A failure at any step stops the construction there and passes on: the members built
+// before it stay in the window, later ones do not exist.
+void MW::createMember(const std::string& name, int64_t index) {
+    const ControlInfo* info = FindControl(name);
+    const MemberSpec* spec = FindMemberSpec(name, index);
+    if (!info || !spec)
+        throw std::logic_error("no design for member " + name + "(" + std::to_string(index) + ")");
+
+    // Class and instance, then registration under the control's name.
+    AddControl(NewMember(*info, index));
+    auto lookUp = [&]() -> plat::Control& {
+        plat::Control* c = info->isArray ? ControlByNameIndex(name, index) : ControlByName(name);
+        if (!c) throw plat::NilObjectError();
+        return *c;
+    };
+
+    // Picture, before the design values.
+    if (spec->picture) {
+        plat::Control& c = lookUp();
+        if (auto* canvas = dynamic_cast<plat::Canvas*>(&c)) {
+            canvas->SetBackdrop(spec->picture());
+        } else if (auto* button = dynamic_cast<plat::BevelButton*>(&c)) {
+            button->SetIcon(spec->picture());
+        } else {
+            throw plat::CastError("a picture for " + c.ClassName + ", which shows none");
+        }
+    }
+
+    // Design values: parent and page, place, then the kind's and the member's values.
+    {
+        plat::Control& c = lookUp();
+        if (info->kind != Kind::Timer && info->kind != Kind::NotePlayer) {
+            c.SetParent(ResolveParent(*this, spec->parent), spec->page > 0 ? spec->page - 1 : -1);
+            if (spec->rect) c.SetBounds(spec->rect->left, spec->rect->top, spec->rect->width, spec->rect->height);
+            c.TabIndex = spec->tabIndex;
+        }
+        ApplyDesign(c, info->kind, Merge(KindDefaults(info->kind), spec->design));
+    }
+
+    // Events.
+    WireControlEvents(name, lookUp());
+}
+
+void MW::WireControlEvents(const std::string& name, plat::Control& member) {
+    for (const EventWire& w : EventWiring())
+        if (name == w.control) w.wire(*this, member);
+}
+
+MW& TheMW() {
+    if (g_instance) return *g_instance;
+    g_owned = std::make_unique<MW>();
+    // The window goes before the application object does.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { g_owned.reset(); });
+    MW& w = *g_owned;
+    w.AddMenuHandlers(w);
+    w.RunOpenEvents();
+    w.Show();
+    return w;
+}
+
+MW* MWInstance() { return g_instance; }
+
+}  // namespace kv

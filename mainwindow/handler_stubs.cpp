@@ -1,0 +1,218 @@
+// One-line stand-ins for the window's operations that no subsystem defines yet, so that
+// everything links. Delete a line when you define the operation in your folder. Handlers
+// of array events keep the prologue that recovers the member's index.
+
+#include "mainwindow/mw.h"
+#include "mainwindow/mw_members.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/list_box.h"
+#include "platform/note_player.h"
+#include "platform/page_panel.h"
+#include "platform/popup_menu.h"
+#include "platform/push_button.h"
+#include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/slider.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+#include "platform/timer.h"
+#include "score/note_cv.h"
+
+namespace kv {
+
+// Construction
+void MW::ChangeBB_Action(plat::BevelButton& member) { MemberIndex(member, members::ChangeBB); }
+void MW::NPP_Open(plat::PagePanel& /*panel*/) {}
+void MW::RMCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::RMCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
+
+// Score model and staff notes
+void MW::MCV_Paint(plat::Canvas& /*c*/, plat::Graphics& /*g*/) {}
+void MW::ICV_MouseExit(NoteCV& n) { MemberIndex(n, members::ICV); }
+void MW::ICV_MouseEnter(NoteCV& n) { MemberIndex(n, members::ICV); }
+bool MW::_FileSetup_Action() { return false; }
+bool MW::_FilePrint_Action() { return false; }
+bool MW::_Scales_Action(int64_t /*index*/) { return false; }
+plat::PicturePtr MW::nNotePicture(const std::string& /*dr*/) { return nullptr; }
+plat::PicturePtr MW::uNotePicture(const std::string& /*dr*/) { return nullptr; }
+plat::PicturePtr MW::rNotePicture(const std::string& /*dr*/) { return nullptr; }
+std::string MW::MakeNuvik() { return {}; }
+int64_t MW::NotePit(const std::string& /*name*/) { return 0; }
+int64_t MW::NoteVel(const std::string& /*code*/) { return 0; }
+int64_t MW::NoteDur(const std::string& /*code*/) { return 0; }
+int64_t MW::NoteLine(int64_t /*pitch*/) { return 0; }
+int64_t MW::NotePosition(int64_t /*pitch*/) { return 0; }
+int64_t MW::NoteSf(const std::string& /*pitchPart*/) { return 0; }
+int64_t MW::NoteSib(const std::string& /*pitchPart*/) { return 0; }
+void MW::ChangeNuvik(const std::string& /*tokens*/) {}
+std::string MW::ScoreChange(const std::string& /*a*/, const std::string& /*b*/) { return {}; }
+std::string MW::NoteStr(int64_t /*noteNumber*/) { return {}; }
+
+// Staff editing
+void MW::NBB_Open(plat::BevelButton& b) { MemberIndex(b, members::NBB); }
+void MW::NBB_Action(plat::BevelButton& b) { MemberIndex(b, members::NBB); }
+void MW::VBB_Open(plat::BevelButton& b) { MemberIndex(b, members::VBB); }
+void MW::VBB_Action(plat::BevelButton& b) { MemberIndex(b, members::VBB); }
+void MW::KCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::KCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::KCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::KCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
+void MW::TCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::TCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::TCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::TCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
+void MW::MCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::MCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+void MW::MCV_MouseEnter(plat::Canvas& /*c*/) {}
+bool MW::MCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::MCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
+void MW::MCV_MouseUp(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::MSB_MouseDown(plat::ScrollBar& /*s*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+void MW::MSB_ValueChanged(plat::ScrollBar& /*s*/) {}
+void MW::MSB_MouseEnter(plat::ScrollBar& /*s*/) {}
+void MW::MSB_MouseExit(plat::ScrollBar& /*s*/) {}
+void MW::MSB_Open(plat::ScrollBar& /*s*/) {}
+bool MW::_EditNote_Action() { return false; }
+bool MW::_EditBar_Action(int64_t /*index*/) { return false; }
+void MW::InScore(int64_t /*pitch*/, int64_t /*accidental*/) {}
+void MW::ClearNotes() {}
+void MW::MoveNotes(int64_t /*steps*/) {}
+void MW::BarClear() {}
+void MW::ChangeKeyC() {}
+void MW::BarDelete() {}
+void MW::BarCopy() {}
+void MW::BarAdd() {}
+void MW::CopyNote(int64_t /*x*/, int64_t /*top*/, bool /*position*/, int64_t /*noteNumber*/, int64_t /*nline*/, int64_t /*sf*/, int64_t /*sib*/, int64_t /*ks*/, const std::string& /*ve*/, const std::string& /*dr*/, const std::string& /*token*/) {}
+void MW::ClearNotes2() {}
+void MW::BarDouble() {}
+void MW::NoteDeleteDialog() {}
+void MW::NoteDeleteDialog2() {}
+
+// Keyboard and piano input
+void MW::RBT_Action(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
+void MW::RBT_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
+void MW::RBT_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
+bool MW::RBT_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBT); return false; }
+void MW::RBT_Open(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
+void MW::PianoCV_MouseUp(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+void MW::PianoCV_MouseExit(plat::Canvas& /*c*/) {}
+void MW::PianoCV_MouseEnter(plat::Canvas& /*c*/) {}
+bool MW::PianoCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+void MW::PianoCV_Open(plat::Canvas& /*c*/) {}
+void MW::Ti0_Action(plat::Timer& /*t*/) {}
+bool MW::Event_KeyDown(const std::string& /*key*/) { return false; }
+void MW::KeyPush(int64_t /*noteNumber*/, int64_t /*velocity*/) {}
+void MW::KeyPushH(int64_t /*noteNumber*/, int64_t /*velocity*/) {}
+
+// Sound
+void MW::RBN_Open(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
+void MW::RBN_Action(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
+void MW::RBN_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
+void MW::RBN_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
+bool MW::RBN_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBN); return false; }
+bool MW::RBN_MouseUp(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBN); return false; }
+void MW::PlayCV_MouseExit(plat::Canvas& c) { MemberIndex(c, members::PlayCV); }
+void MW::PlayCV_MouseEnter(plat::Canvas& c) { MemberIndex(c, members::PlayCV); }
+void MW::PlayCV_MouseUp(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) { MemberIndex(c, members::PlayCV); }
+bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) { MemberIndex(c, members::PlayCV); return false; }
+void MW::SL_Open(plat::Slider& s) { MemberIndex(s, members::SL); }
+void MW::SL_ValueChanged(plat::Slider& s) { MemberIndex(s, members::SL); }
+bool MW::SL_MouseDown(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); return false; }
+void MW::SL_MouseMove(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
+void MW::SL_MouseUp(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
+void MW::BBI0_Open(plat::BevelButton& /*b*/) {}
+void MW::BBI0_Action(plat::BevelButton& /*b*/) {}
+void MW::BBI1_Open(plat::BevelButton& /*b*/) {}
+void MW::BBI1_Action(plat::BevelButton& /*b*/) {}
+void MW::Ti2_Action(plat::Timer& /*t*/) {}
+void MW::NP_Open(plat::NotePlayer& np) { MemberIndex(np, members::NP); }
+void MW::Ti21_Action(plat::Timer& /*t*/) {}
+void MW::Ti41_Action(plat::Timer& /*t*/) {}
+void MW::PMS_Change(plat::PopupMenu& /*pm*/) {}
+void MW::PMS_Open(plat::PopupMenu& /*pm*/) {}
+void MW::PBS_Action(plat::PushButton& /*pb*/) {}
+void MW::PBS_Open(plat::PushButton& /*pb*/) {}
+void MW::SLN_ValueChanged(plat::Slider& s) { MemberIndex(s, members::SLN); }
+void MW::SLN_Open(plat::Slider& s) { MemberIndex(s, members::SLN); }
+void MW::EFS_Open(plat::TextField& f) { MemberIndex(f, members::EFS); }
+void MW::Ti4_Action(plat::Timer& /*t*/) {}
+std::string MW::ConvertMidi(const std::string& /*token*/) { return {}; }
+void MW::BBI0Action(int64_t /*row*/) {}
+void MW::BBI1Action(int64_t /*row*/) {}
+std::string MW::MadeMidi() { return {}; }
+std::string MW::MadeGT(int64_t /*n*/) { return {}; }
+void MW::PlayNotes() {}
+void MW::TempertmentScale() {}
+void MW::PythagoScale() {}
+void MW::PureScale() {}
+void MW::PureScale2() {}
+void MW::OldTempertment(int64_t /*kind*/) {}
+void MW::HarmonicScale() {}
+void MW::SaveMidi() {}
+
+// Score files and preferences
+void MW::LB0_DoubleClick(plat::ListBox& /*lb*/) {}
+bool MW::LB0_DragRow(plat::ListBox& /*lb*/, plat::DragItem& /*drag*/, int64_t /*row*/) { return false; }
+void MW::LB0_Open(plat::ListBox& /*lb*/) {}
+bool MW::LB0_CellBackgroundPaint(plat::ListBox& /*lb*/, plat::Graphics& /*g*/, int64_t /*row*/, int64_t /*column*/) { return false; }
+bool MW::LB0_MouseDown(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+void MW::LB0_MouseDrag(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) {}
+void MW::LB0_MouseUp(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) {}
+void MW::LB0_DropObject(plat::ListBox& /*lb*/, plat::DragItem& /*obj*/, int64_t /*action*/) {}
+void MW::MBB_Action(plat::BevelButton& b) { MemberIndex(b, members::MBB); }
+void MW::EF_LostFocus(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
+void MW::EF_Open(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
+void MW::EF_GotFocus(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
+void MW::EF_TextChange(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
+bool MW::Event_CancelClose(bool /*appQuitting*/) { return false; }
+void MW::Event_DropObject(plat::DragItem& /*obj*/, int64_t /*action*/) {}
+bool MW::_FileOpen_Action() { return false; }
+bool MW::_FileSave_Action() { return false; }
+bool MW::_prefarance_Action() { return false; }
+void MW::PrefFile(const std::string& /*mode*/) {}
+void MW::SaveFile() {}
+void MW::OpenFile() {}
+void MW::LBList() {}
+void MW::OpenFile1(const std::string& /*path*/) {}
+void MW::SetNotes() {}
+void MW::noteChangedCheck() {}
+void MW::ReadNote(int64_t /*row*/) {}
+
+// Chords and accompaniment
+void MW::CKBB_Open(plat::BevelButton& b) { MemberIndex(b, members::CKBB); }
+void MW::CKBB_Action(plat::BevelButton& b) { MemberIndex(b, members::CKBB); }
+void MW::CKBB_MouseExit(plat::BevelButton& b) { MemberIndex(b, members::CKBB); }
+void MW::CTBB_Open(plat::BevelButton& b) { MemberIndex(b, members::CTBB); }
+void MW::CTBB_Action(plat::BevelButton& b) { MemberIndex(b, members::CTBB); }
+void MW::CTBB_MouseExit(plat::BevelButton& b) { MemberIndex(b, members::CTBB); }
+bool MW::PatCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::PatCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::PatCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
+void MW::CIBB_Action(plat::BevelButton& /*b*/) {}
+void MW::MCBB_Action(plat::BevelButton& /*b*/) {}
+void MW::EFC_GotFocus(plat::TextField& /*f*/) {}
+bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& /*key*/) { return false; }
+void MW::EFC_TextChange(plat::TextField& /*f*/) {}
+void MW::EFC_Open(plat::TextField& /*f*/) {}
+void MW::RBC_Open(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
+void MW::RBC_Action(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
+void MW::RBC_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
+void MW::RBC_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
+bool MW::RBC_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBC); return false; }
+bool MW::_cordpatt_Action(int64_t /*index*/) { return false; }
+bool MW::_patt_Action(int64_t /*index*/) { return false; }
+void MW::CordChange(int64_t /*type*/, int64_t /*root*/) {}
+void MW::InCord(int64_t /*pattern*/) {}
+void MW::InScore1(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
+void MW::ChangeCordToNote(const std::string& /*text*/) {}
+void MW::MakeCordMusic() {}
+void MW::pChange(int64_t /*pattern*/) {}
+void MW::InCord1(int64_t /*pattern*/) {}
+void MW::CordOn() {}
+void MW::CordOff() {}
+void MW::InScore2(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
+
+}  // namespace kv
