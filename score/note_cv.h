@@ -92,7 +92,5 @@ private:
 // with the window's hover handlers attached and its Open event run; the caller sets its
 // fields, place, picture and visibility.
 NoteCV* NewNoteControl(MW& w);
-// Attaches the window's hover handlers (ICV_MouseEnter, ICV_MouseExit) to a note control.
-void AttachNoteHandlers(MW& w, NoteCV& note);
 
 }  // namespace kv

@@ -104,17 +104,4 @@ bool UsesUPictures(BandSet set, int64_t top) {
 
 int64_t RestTop(int64_t top) { return top < 147 ? 136 : 172; }
 
-std::string DurationPictureName(char family, const std::string& code) {
-    if (code.size() != 1) return {};
-    char c = code[0];
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-    bool valid = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    if (!valid || (family != 'n' && family != 'u' && family != 'r')) return {};
-    return std::string{family, c};
-}
-
-std::string NotePictureName(bool rest, bool position, const std::string& code) {
-    return DurationPictureName(rest ? 'r' : (position ? 'u' : 'n'), code);
-}
-
 }  // namespace kv

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace kv {
 
@@ -52,11 +51,5 @@ bool UsesUPictures(BandSet set, int64_t top);
 
 // Top of a rest placed by the standard rule (click, piano, chord pattern, note menu).
 int64_t RestTop(int64_t top);
-
-// Name of the duration picture of family 'n', 'u' or 'r' for a duration code "0" … "F"
-// (lower-case letters read as upper case); "" for any other code.
-std::string DurationPictureName(char family, const std::string& code);
-// Name of a note control's picture by the rule every placing code applies.
-std::string NotePictureName(bool rest, bool position, const std::string& code);
 
 }  // namespace kv

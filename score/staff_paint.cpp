@@ -4,13 +4,6 @@
 
 namespace kv {
 
-const char* StaffSheetName(int64_t timeN) {
-    switch (timeN) {
-        case 1: case 2: case 5: case 7: case 8: return "Sheet2";
-        default: return "Sheet1";
-    }
-}
-
 void PaintStaffSheet(plat::Graphics& g, const plat::PicturePtr& sheet, int64_t scroll) {
     g.DrawPicture(sheet, 0, 0, kStaffViewWidth, kStaffViewHeight, static_cast<int>(scroll), 0,
                   kStaffViewWidth, kStaffViewHeight);

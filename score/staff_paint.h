@@ -13,8 +13,6 @@ namespace kv {
 constexpr int kStaffViewWidth = 870;
 constexpr int kStaffViewHeight = 188;
 
-// "Sheet2" for the time signatures 1, 2, 5, 7, 8; "Sheet1" for every other index.
-const char* StaffSheetName(int64_t timeN);
 // Draws the visible part of the sheet at the canvas's origin, unscaled.
 void PaintStaffSheet(plat::Graphics& g, const plat::PicturePtr& sheet, int64_t scroll);
 

@@ -31,7 +31,7 @@ std::vector<LoadedNote> ParseTokenList(std::string_view s) {
         } else {
             r.top = 136;
         }
-        r.picture = NotePictureName(r.IsRest(), r.position, r.dr);
+        r.picture = NotePictureRule(r.IsRest(), r.position, r.dr);
         notes.push_back(std::move(r));
     }
     return notes;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "score/note_pictures.h"
+
 namespace kv {
 
 // A longer list loads its first tokens only.
@@ -23,7 +25,7 @@ struct LoadedNote {
     bool position = false; // u pictures (notes in the standard u bands)
     int64_t left = 0;
     int64_t top = 0;       // its row, or 136 for a rest
-    std::string picture;   // "n8", "u2", "r8"; "" when the code has no picture
+    PictureAccessor picture = nullptr;  // n8, u2, r8 …; nullptr when the code has none
     bool IsRest() const { return ve == "0"; }
 };
 

@@ -111,17 +111,3 @@ TEST(Bands, EachSetSplitsTheStaffIntoFourBands) {
     for (auto c : cases)
         EXPECT_EQ(UsesUPictures(c.set, c.top), c.u) << static_cast<int>(c.set) << " " << c.top;
 }
-
-TEST(PictureNames, OneHexDigitPerFamilyAndNothingElse) {
-    EXPECT_EQ(DurationPictureName('r', "8"), "r8");
-    EXPECT_EQ(DurationPictureName('n', "0"), "n0");
-    EXPECT_EQ(DurationPictureName('u', "F"), "uF");
-    EXPECT_EQ(DurationPictureName('u', "a"), "uA");
-    for (const char* bad : {"", "G", "10", " 4", "-"}) {
-        EXPECT_EQ(DurationPictureName('n', bad), "") << bad;
-    }
-    EXPECT_EQ(DurationPictureName('x', "4"), "");
-    EXPECT_EQ(NotePictureName(true, true, "8"), "r8");  // a rest ignores position
-    EXPECT_EQ(NotePictureName(false, true, "2"), "u2");
-    EXPECT_EQ(NotePictureName(false, false, "2"), "n2");
-}

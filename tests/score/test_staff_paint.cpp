@@ -35,11 +35,6 @@ int PdfPageCount(const QString& path) {
 
 }  // namespace
 
-TEST(StaffSheet, ChosenByTimeSignature) {
-    for (int t : {1, 2, 5, 7, 8}) EXPECT_STREQ(StaffSheetName(t), "Sheet2") << t;
-    for (int t : {0, 3, 4, 6, 9, -1, 100}) EXPECT_STREQ(StaffSheetName(t), "Sheet1") << t;
-}
-
 TEST(StaffSheet, PaintShowsTheSheetFromTheScrollOffset) {
     // A sheet whose columns are coloured by bar: bar k has red = 10k.
     QImage sheet(144 * 10, 188, QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "pictures/pictures.h"
 #include "platform/text.h"
 #include "score/scale_examples.h"
 #include "score/token_loader.h"
@@ -59,10 +60,10 @@ TEST(TokenLoader, ScaleZeroLandsOnTheStaff) {
         EXPECT_FALSE(notes[i].position) << i;
         EXPECT_EQ(notes[i].IsRest(), i == 8 || i == 17) << i;
     }
-    EXPECT_EQ(notes[0].picture, "n8");
-    EXPECT_EQ(notes[7].picture, "n2");
-    EXPECT_EQ(notes[8].picture, "r8");
-    EXPECT_EQ(notes[16].picture, "n2");
+    EXPECT_EQ(PictureName(notes[0].picture), "n8");
+    EXPECT_EQ(PictureName(notes[7].picture), "n2");
+    EXPECT_EQ(PictureName(notes[8].picture), "r8");
+    EXPECT_EQ(PictureName(notes[16].picture), "n2");
     EXPECT_EQ(notes.back().left + 32, 768);
 }
 
@@ -95,7 +96,7 @@ TEST(TokenLoader, FieldsOfSingleTokens) {
         EXPECT_EQ(n.ve, c.ve) << c.token;
         EXPECT_EQ(n.dr, c.dr) << c.token;
         EXPECT_EQ(n.position, c.position) << c.token;
-        EXPECT_EQ(n.picture, c.picture) << c.token;
+        EXPECT_EQ(PictureName(n.picture), c.picture) << c.token;
         EXPECT_EQ(n.left, 128) << c.token;
     }
 }
@@ -126,6 +127,6 @@ TEST(TokenLoader, LongListsStopAt192AndBlanksMakeEmptyTokens) {
     auto gap = ParseTokenList("C494  D494");  // two blanks: an empty token between
     ASSERT_EQ(gap.size(), 3u);
     EXPECT_EQ(gap[1].note, "");
-    EXPECT_EQ(gap[1].picture, "");
+    EXPECT_EQ(gap[1].picture, nullptr);
     EXPECT_EQ(gap[2].left, 192);
 }

@@ -1,0 +1,122 @@
+#include "score/note_cv.h"
+
+#include <QCursor>
+#include <QWidget>
+
+#include "pictures/pictures.h"
+#include "score/note_pictures.h"
+#include "score/note_token.h"
+
+namespace kv {
+
+NoteCV::NoteCV(int64_t index) {
+    ClassName = kClassName;
+    Name = "ICV";
+    Index = index;
+    SetBounds(120, 60, kWidth, kHeight);
+    SetVisible(false);
+    SetEnabled(true);
+    Transparent = true;
+    AcceptFocus = true;
+    TabIndex = 0;
+    SetHelpTag("");
+    Open = [this] { Event_Open(); };
+    Paint = [this](plat::Graphics& g) { Event_Paint(g); };
+    KeyDown = [this](const std::string& key) { return Event_KeyDown(key); };
+    MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    MouseDrag = [this](int x, int y) { Event_MouseDrag(x, y); };
+    MouseUp = [this](int x, int y) { Event_MouseUp(x, y); };
+    ConstructContextualMenu = [this](plat::MenuItem& base, int x, int y) {
+        return Event_ConstructContextualMenu(base, x, y);
+    };
+    ContextualMenuAction = [this](plat::MenuItem& item) { return Event_ContextualMenuAction(item); };
+}
+
+NoteCV::~NoteCV() = default;
+
+void NoteCV::SetDr(const std::string& code) {
+    dr_ = code;
+    Update();
+}
+
+void NoteCV::SetVe(const std::string& code) {
+    ve_ = code;
+    Update();
+}
+
+void NoteCV::SetNline(int64_t natural) {
+    nline_ = natural;
+    Update();
+}
+
+void NoteCV::SetSf(int64_t accidental) {
+    sf_ = accidental;
+    Update();
+}
+
+void NoteCV::SetKs(int64_t keyOffset) {
+    ks_ = keyOffset;
+    Update();
+}
+
+void NoteCV::SetPitch(int64_t natural, int64_t accidental, int64_t keyOffset) {
+    nline_ = natural;
+    sf_ = accidental;
+    ks_ = keyOffset;
+    Update();
+}
+
+void NoteCV::Update() {
+    noteNo_ = nline_ + sf_ + ks_;
+    note_ = NoteStr(noteNo_) + ve_ + dr_;
+}
+
+std::string NoteCV::NoteStr(int64_t n) const { return PitchName(n, sf_ == -1); }
+
+plat::PicturePtr NoteCV::nNotePicture(const std::string& code) {
+    if (!DurationCodePicture('n', code)) {
+        position = false;
+        return nullptr;
+    }
+    return DurationPicture('n', code);
+}
+
+plat::PicturePtr NoteCV::uNotePicture(const std::string& code) {
+    if (!DurationCodePicture('u', code)) {
+        position = true;
+        return nullptr;
+    }
+    return DurationPicture('u', code);
+}
+
+bool NoteCV::Event_KeyDown(const std::string& key) {
+    if (key == "\b") {
+        // Closing inside its own event detaches the note at once; it is destroyed after
+        // this event returns.
+        Close();
+        return true;
+    }
+    if (QWidget* w = widget()) w->setCursor(Qt::OpenHandCursor);
+    return false;
+}
+
+void NoteCV::Event_Paint(plat::Graphics& g) {
+    g.ForeColor = plat::RGB(0, 0, 255);
+    g.DrawPicture(SignPicture(sib), 0, 6);
+    if (ve_ != "0") {
+        g.TextSize = 11;
+        g.DrawString(ve_, 7, 27);
+    }
+    Update();
+    if (nOnFlag) g.DrawPicture(nOn(), 0, 0);
+}
+
+void NoteCV::Event_Open() {
+    SetBounds(120, 117, kWidth, kHeight);
+    noteNo_ = 60;
+    ve_ = "9";
+    dr_ = "4";
+    note_ = "C494";
+}
+
+}  // namespace kv

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "platform/picture.h"
+#include "score/note_cv.h"
+
+using namespace kv;
+
+TEST(NoteCV, DesignThenOpenValues) {
+    NoteCV n(1);
+    EXPECT_EQ(n.ClassName, "MW.ICV");
+    EXPECT_EQ(n.Name, "ICV");
+    EXPECT_EQ(n.Index, 1);
+    EXPECT_EQ(n.Width(), 15);
+    EXPECT_EQ(n.Height(), 35);
+    EXPECT_EQ(n.Left(), 120);
+    EXPECT_EQ(n.Top(), 60);
+    EXPECT_FALSE(n.Visible());
+    EXPECT_TRUE(n.AcceptFocus);
+    EXPECT_EQ(n.note(), "");
+    EXPECT_EQ(n.noteNo(), 0);
+
+    n.Event_Open();
+    EXPECT_EQ(n.Left(), 120);
+    EXPECT_EQ(n.Top(), 117);
+    EXPECT_EQ(n.noteNo(), 60);
+    EXPECT_EQ(n.note(), "C494");
+    EXPECT_EQ(n.ve(), "9");
+    EXPECT_EQ(n.dr(), "4");
+    EXPECT_EQ(n.nline(), 0);
+
+    // Its first repaint spells what its fields say: MIDI number 0.
+    auto pic = plat::NewPicture(15, 35);
+    n.Event_Paint(pic->graphics());
+    EXPECT_EQ(n.noteNo(), 0);
+    EXPECT_EQ(n.note(), "0094");
+}
+
+TEST(NoteCV, TokenAndNumberFollowEveryFieldAtOnce) {
+    struct Step { const char* what; int64_t nline, sf, ks; const char* ve; const char* dr;
+                  int64_t noteNo; const char* note; } steps[] = {
+        {"natural", 71, 0, 0, "9", "4", 71, "B494"},
+        {"lowered by the key", 71, 0, -1, "9", "4", 70, "A4#94"},
+        {"written flat", 71, -1, 0, "9", "4", 70, "B4b94"},
+        {"written sharp", 60, 1, 0, "9", "4", 61, "C4#94"},
+        {"flat spelling only for sf -1", 62, 0, -1, "9", "4", 61, "C4#94"},
+        {"rest keeps its row", 60, 0, 0, "0", "8", 60, "C408"},
+        {"off the piano", 108, 1, 0, "9", "8", 109, "98"},
+    };
+    NoteCV n(1);
+    n.Event_Open();
+    for (const auto& s : steps) {
+        n.SetNline(s.nline);
+        n.SetSf(s.sf);
+        n.SetKs(s.ks);
+        n.SetVe(s.ve);
+        n.SetDr(s.dr);
+        EXPECT_EQ(n.noteNo(), s.noteNo) << s.what;
+        EXPECT_EQ(n.note(), s.note) << s.what;
+        EXPECT_EQ(n.IsRest(), std::string(s.ve) == "0") << s.what;
+    }
+    n.SetPitch(64, -1, 0);
+    EXPECT_EQ(n.note(), "E4b98");
+    EXPECT_EQ(n.NoteStr(61), "D4b");
+    EXPECT_EQ(n.NoteStr(-1), "");
+}
+
+TEST(NoteCV, ChoosersSetPositionOnlyForACodeWithoutAPicture) {
+    NoteCV n(1);
+    n.position = false;
+    EXPECT_EQ(n.uNotePicture(""), nullptr);
+    EXPECT_TRUE(n.position);
+    EXPECT_EQ(n.nNotePicture("G"), nullptr);
+    EXPECT_FALSE(n.position);
+    n.position = true;
+    n.uNotePicture("4");
+    n.nNotePicture("4");
+    EXPECT_TRUE(n.position);  // a valid code leaves it to the caller
+}
+
+TEST(NoteCV, PaintDrawsTheSignAndHighlightOverTheBackdrop) {
+    NoteCV n(1);
+    n.Event_Open();
+    n.SetPitch(60, 0, 0);
+    for (int64_t sib : {0, 1, 2, 3, 4}) {
+        n.sib = sib;
+        auto pic = plat::NewPicture(15, 35);
+        n.Event_Paint(pic->graphics());  // any value paints without failing
+        EXPECT_EQ(n.note(), "C494");
+    }
+}
