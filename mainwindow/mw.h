@@ -249,6 +249,11 @@ public:
     void ChangeNuvik(const std::string& tokens);
     std::string ScoreChange(const std::string& a, const std::string& b);
     std::string NoteStr(int64_t noteNumber);
+    // The pages of the score as the print command draws them (the staff scrolled to its
+    // start first); the first is kept in printerP.
+    std::vector<plat::PicturePtr> ScorePages();
+    // Prints the score into a PDF file, without a dialog; false when it cannot be written.
+    bool PrintScoreToPdf(const std::string& path);
 
     // ---- Application shell and menus (app/) --------------------------------------
     void SystemCV_MouseExit(plat::Canvas& c);
