@@ -30,24 +30,12 @@ bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*bas
 bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 
 // Score model and staff notes
-void MW::MCV_Paint(plat::Canvas& /*c*/, plat::Graphics& /*g*/) {}
-void MW::ICV_MouseExit(NoteCV& n) { MemberIndex(n, members::ICV); }
-void MW::ICV_MouseEnter(NoteCV& n) { MemberIndex(n, members::ICV); }
-bool MW::_FileSetup_Action() { return false; }
-bool MW::_FilePrint_Action() { return false; }
-bool MW::_Scales_Action(int64_t /*index*/) { return false; }
-plat::PicturePtr MW::nNotePicture(const std::string& /*dr*/) { return nullptr; }
-plat::PicturePtr MW::uNotePicture(const std::string& /*dr*/) { return nullptr; }
-plat::PicturePtr MW::rNotePicture(const std::string& /*dr*/) { return nullptr; }
 std::string MW::MakeNuvik() { return {}; }
 int64_t MW::NotePit(const std::string& /*name*/) { return 0; }
 int64_t MW::NoteVel(const std::string& /*code*/) { return 0; }
 int64_t MW::NoteDur(const std::string& /*code*/) { return 0; }
-int64_t MW::NoteLine(int64_t /*pitch*/) { return 0; }
-int64_t MW::NotePosition(int64_t /*pitch*/) { return 0; }
 int64_t MW::NoteSf(const std::string& /*pitchPart*/) { return 0; }
 int64_t MW::NoteSib(const std::string& /*pitchPart*/) { return 0; }
-void MW::ChangeNuvik(const std::string& /*tokens*/) {}
 std::string MW::ScoreChange(const std::string& /*a*/, const std::string& /*b*/) { return {}; }
 std::string MW::NoteStr(int64_t /*noteNumber*/) { return {}; }
 

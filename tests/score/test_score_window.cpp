@@ -1,0 +1,245 @@
+// The score on a real main window: loading token lists and scales, the notes' own key and
+// hover events, the staff canvas's paint and printing to PDF.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "app/groval_module.h"
+#include "mainwindow/mw.h"
+#include "pictures/pictures.h"
+#include "platform/canvas.h"
+#include "platform/menu.h"
+#include "platform/page_panel.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_area.h"
+#include "score/note_cv.h"
+#include "score/scale_examples.h"
+#include "score/staff_paint.h"
+
+using namespace kv;
+
+namespace {
+
+class ScoreWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = &TheMW();
+        w->noteReading = w->playflag = w->repeatflag = false;
+        ClearStaff();
+    }
+    void TearDown() override { ClearStaff(); }
+    void ClearStaff() {
+        if (plat::ScrollBar* msb = w->MSB()) msb->SetValue(0);
+        while (NoteCV* n = w->ICV(1)) n->Close();
+        QCoreApplication::sendPostedEvents();
+    }
+    int64_t Count() const {
+        int64_t i = 1;
+        while (w->ICV(i)) ++i;
+        return i - 1;
+    }
+    MW* w = nullptr;
+};
+
+int PdfPageCount(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    QByteArray data = f.readAll();
+    if (!data.startsWith("%PDF")) return -1;
+    return static_cast<int>(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+}  // namespace
+
+TEST_F(ScoreWindow, TemplateStaysHiddenAtItsOpenValues) {
+    NoteCV* t = w->ICV(0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->Visible());
+    EXPECT_EQ(t->Left(), 120);
+    EXPECT_EQ(t->Top(), 117);
+    EXPECT_EQ(t->note(), "C494");
+    EXPECT_EQ(t->noteNo(), 60);
+}
+
+TEST_F(ScoreWindow, ScaleZeroLoadsAsEighteenNoteControls) {
+    w->ChangeNuvik(ScaleExampleTable(0));
+    ASSERT_EQ(Count(), 18);
+    const int lefts[18] = {128, 160, 192, 224, 272, 304, 336, 368, 416,
+                           448, 480, 512, 560, 592, 624, 656, 704, 736};
+    const int tops[18] = {144, 141, 138, 135, 132, 129, 126, 123, 136,
+                          123, 126, 129, 132, 135, 138, 141, 144, 136};
+    for (int i = 1; i <= 18; ++i) {
+        NoteCV* n = w->ICV(i);
+        EXPECT_EQ(n->Left(), lefts[i - 1]) << i;
+        EXPECT_EQ(n->Top(), tops[i - 1]) << i;
+        EXPECT_TRUE(n->Visible()) << i;
+        EXPECT_EQ(n->Parent(), w->MCV()) << i;
+        EXPECT_FALSE(n->position) << i;
+        EXPECT_EQ(n->Index, i);
+    }
+    EXPECT_EQ(w->ICV(1)->Backdrop(), n8());
+    EXPECT_EQ(w->ICV(8)->Backdrop(), n2());
+    EXPECT_EQ(w->ICV(9)->Backdrop(), r8());
+    EXPECT_EQ(w->ICV(9)->note(), "C408");  // a rest keeps the row of C4 in its token
+    EXPECT_TRUE(w->ICV(9)->IsRest());
+    EXPECT_EQ(w->ICV(2)->note(), "D498");
+    EXPECT_EQ(w->ICV(2)->noteNo(), 62);
+    EXPECT_EQ(w->preNote[0], 768);
+    EXPECT_EQ(w->ICV(19), nullptr);
+}
+
+TEST_F(ScoreWindow, AccidentalsAndUPicturesFromTheTokens) {
+    w->ChangeNuvik("E4b98 F4#98 B5F4 A398");
+    ASSERT_EQ(Count(), 4);
+    NoteCV* e = w->ICV(1);
+    EXPECT_EQ(e->nline(), 64);
+    EXPECT_EQ(e->sf(), -1);
+    EXPECT_EQ(e->sib, 2);
+    EXPECT_EQ(e->noteNo(), 63);
+    EXPECT_EQ(e->note(), "E4b98");
+    EXPECT_EQ(w->ICV(2)->sib, 1);
+    EXPECT_EQ(w->ICV(2)->noteNo(), 66);
+    EXPECT_TRUE(w->ICV(3)->position);
+    EXPECT_EQ(w->ICV(3)->Backdrop(), u4());
+    EXPECT_EQ(w->ICV(4)->Backdrop(), u8());
+    EXPECT_EQ(w->ICV(4)->Top(), 150);
+}
+
+TEST_F(ScoreWindow, LongListsLoadTheirFirst192Tokens) {
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += (i ? " " : "") + std::string("G498");
+    w->ChangeNuvik(s);
+    EXPECT_EQ(Count(), 192);
+    EXPECT_EQ(w->ICV(192)->Left(), 6992);
+    EXPECT_EQ(w->preNote[0], 7024);
+}
+
+TEST_F(ScoreWindow, ScaleMenuLoadsTitlesAndMovesTheCheckMark) {
+    w->mIndex[0] = 0;
+    w->Scales(0)->Checked = true;
+    w->NPP()->SetValue(1);
+    EXPECT_FALSE(w->_Scales_Action(18));
+    EXPECT_EQ(Count(), 16);
+    EXPECT_EQ(w->mIndex[0], 18);
+    EXPECT_TRUE(w->Scales(18)->Checked);
+    EXPECT_FALSE(w->Scales(0)->Checked);
+    EXPECT_EQ(w->NPP()->Value(), 0);
+    EXPECT_EQ(w->EF(0)->Text(), w->Scales(18)->Text + "スケール");
+
+    ClearStaff();
+    w->_Scales_Action(24);
+    EXPECT_EQ(Count(), 14);
+    EXPECT_EQ(w->EF(0)->Text(), w->Scales(24)->Text + "スケール");
+}
+
+TEST_F(ScoreWindow, ScaleMenuDoesNothingWhileBusyOrForAnUnknownScale) {
+    w->mIndex[0] = 3;
+    for (bool MW::*flag : {&MW::noteReading, &MW::playflag, &MW::repeatflag}) {
+        w->*flag = true;
+        EXPECT_FALSE(w->_Scales_Action(5));
+        w->*flag = false;
+    }
+    EXPECT_FALSE(w->_Scales_Action(36));
+    EXPECT_FALSE(w->_Scales_Action(-1));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->mIndex[0], 3);
+}
+
+TEST_F(ScoreWindow, BackspaceClosesTheNoteAfterItsOwnEvent) {
+    w->ChangeNuvik("C494 D494 E494");
+    NoteCV* second = w->ICV(2);
+    NoteCV* third = w->ICV(3);
+    EXPECT_TRUE(second->SimulateKeyDown("\b"));
+    // Gone from the score at once, the members above moved down ...
+    EXPECT_EQ(w->ICV(2), third);
+    EXPECT_EQ(third->Index, 2);
+    EXPECT_EQ(w->ICV(3), nullptr);
+    // ... and still a live object until the event loop frees it.
+    EXPECT_TRUE(second->IsClosed());
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+
+    NoteCV* first = w->ICV(1);
+    EXPECT_FALSE(first->SimulateKeyDown("a"));
+    EXPECT_EQ(w->ICV(1), first);
+    EXPECT_EQ(first->widget()->cursor().shape(), Qt::OpenHandCursor);
+}
+
+TEST_F(ScoreWindow, HoverRemembersTheSoundedNoteButNotForARest) {
+    w->ChangeNuvik("C494 0008");
+    NoteCV* note = w->ICV(1);
+    NoteCV* rest = w->ICV(2);
+    note->SimulateMouseEnter();
+    EXPECT_EQ(note->oldNoteNo, 60);
+    note->SimulateMouseExit();
+    EXPECT_EQ(note->oldNoteNo, 60);
+    rest->SimulateMouseEnter();
+    EXPECT_EQ(rest->oldNoteNo, 0);
+}
+
+TEST_F(ScoreWindow, StaffCanvasShowsTheSheetOfTheTimeSignatureFromTheScroll) {
+    plat::Canvas* mcv = w->MCV();
+    ASSERT_NE(mcv, nullptr);
+    auto paint = [&](int64_t timeN, int scroll) {
+        w->timeN = timeN;
+        auto pic = plat::NewPicture(kStaffViewWidth, kStaffViewHeight);
+        pic->graphics().ClearRect(0, 0, kStaffViewWidth, kStaffViewHeight);
+        w->MSB()->SetValue(scroll);
+        w->MCV_Paint(*mcv, pic->graphics());
+        return pic->image();
+    };
+    auto sheetPart = [&](const plat::PicturePtr& sheet, int scroll) {
+        auto pic = plat::NewPicture(kStaffViewWidth, kStaffViewHeight);
+        pic->graphics().ClearRect(0, 0, kStaffViewWidth, kStaffViewHeight);
+        PaintStaffSheet(pic->graphics(), sheet, scroll);
+        return pic->image();
+    };
+    if (!Sheet1() || !Sheet2()) GTEST_SKIP() << "staff sheets not in the resource folder";
+    for (int64_t t : {1, 2, 5, 7, 8}) EXPECT_EQ(paint(t, 0), sheetPart(Sheet2(), 0)) << t;
+    for (int64_t t : {0, 3, 4, 6, 9}) EXPECT_EQ(paint(t, 0), sheetPart(Sheet1(), 0)) << t;
+    EXPECT_EQ(paint(0, 288), sheetPart(Sheet1(), 288));
+    EXPECT_NE(paint(0, 288), paint(0, 0));
+    w->timeN = 0;
+}
+
+TEST_F(ScoreWindow, PrintsTheScoreToPdfFromTheUnscrolledStaff) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    w->ChangeNuvik(ScaleExampleTable(0));
+    w->MSB()->SetValue(288);
+    QString one = dir.filePath("score.pdf");
+    ASSERT_TRUE(w->PrintScoreToPdf(one.toStdString()));
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    EXPECT_EQ(PdfPageCount(one), 1);
+    ASSERT_NE(w->printerP, nullptr);
+    EXPECT_EQ(w->printerP->Width(), 855);
+    EXPECT_EQ(w->printerP->Height(), 1210);
+
+    // A note past the tenth system goes on a second page, not off the first.
+    NoteCV* far = NewNoteControl(*w);
+    far->SetLeft(8040);
+    far->SetVisible(true);
+    QString two = dir.filePath("long.pdf");
+    ASSERT_TRUE(w->PrintScoreToPdf(two.toStdString()));
+    EXPECT_EQ(PdfPageCount(two), 2);
+
+    // An empty score prints its page all the same.
+    ClearStaff();
+    QString empty = dir.filePath("empty.pdf");
+    ASSERT_TRUE(w->PrintScoreToPdf(empty.toStdString()));
+    EXPECT_EQ(PdfPageCount(empty), 1);
+}
+
+TEST_F(ScoreWindow, PrintCommandDoesNothingWhileBusy) {
+    w->printerP = nullptr;
+    w->MSB()->SetValue(288);
+    w->playflag = true;
+    EXPECT_FALSE(w->_FilePrint_Action());
+    EXPECT_EQ(w->printerP, nullptr);
+    EXPECT_EQ(w->MSB()->Value(), 288);
+    w->playflag = false;
+}
