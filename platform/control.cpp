@@ -54,8 +54,12 @@ Control::Control() = default;
 QWidget* Control::widget() const { return widget_.data(); }
 QWidget* Control::childContainer(int) const { return widget_.data(); }
 
-Control::~Control() {
-    if (widget_) delete widget_.data();
+Control::~Control() { destroyWidget(); }
+
+void Control::destroyWidget() {
+    QWidget* w = widget_.data();
+    widget_ = nullptr;
+    if (w && QCoreApplication::instance()) delete w;
 }
 
 void Control::attachWidget(QWidget* widget) {

@@ -80,6 +80,11 @@ protected:
     // The widget is placed on the window (or parent control) when the control is added.
     void attachWidget(QWidget* widget);
 
+    // Deletes the widget now (a kind whose widget calls back into it does so first in its
+    // destructor). Once the application object is gone the widget is left to the ending
+    // process: Qt cannot take widgets down then.
+    void destroyWidget();
+
     // Where controls placed on this one go: the Qt widget of page `page` (-1 for a control
     // without pages). The container's top-left corner must be the control's own.
     virtual QWidget* childContainer(int page) const;

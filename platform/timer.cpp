@@ -15,7 +15,9 @@ Timer::Timer() : impl_(std::make_unique<Impl>()) {
     QObject::connect(&impl_->qt, &QTimer::timeout, [this] { fire(); });
 }
 
-Timer::~Timer() { impl_->qt.stop(); }
+Timer::~Timer() {
+    if (QCoreApplication::instance()) impl_->qt.stop();
+}
 
 void Timer::SetMode(int mode) {
     mode_ = (mode == 1 || mode == 2) ? mode : 0;

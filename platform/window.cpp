@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -211,7 +212,7 @@ Window::~Window() {
     while (!controls_.empty()) controls_.pop_back();
     singles_.clear();
     arrays_.clear();
-    delete impl_->frame;
+    if (QCoreApplication::instance()) delete impl_->frame;  // see ~Control
 }
 
 std::vector<Window*> Window::Windows() { return Registry(); }
