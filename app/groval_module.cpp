@@ -85,8 +85,7 @@ void ShowAboutPanel() {
         panel->activateWindow();
         return;
     }
-    QString name = QApplication::applicationDisplayName();
-    if (name.isEmpty()) name = QStringLiteral("Kalvendora");
+    const QString name = QStringLiteral("Kalvendora");
     QString version = QApplication::applicationVersion();
     if (version.isEmpty()) version = QStringLiteral("7.0.0");
     QWidget* parent = nullptr;

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "platform/fonts.h"
+#include "app/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    plat::InstallFontSubstitutions();
-    return 0;
+    // The runtime first; the application object of the framework joins it.
+    QApplication runtime(argc, argv);
+    return kv::_Main(argc, argv);
 }

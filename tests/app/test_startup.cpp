@@ -1,0 +1,91 @@
+// The start-up sequence, from the file types to the running event loop and back out.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/file_types.h"
+#include "app/menu_bar.h"
+#include "mainwindow/mw.h"
+#include "platform/menu.h"
+#include "platform/timer.h"
+
+namespace {
+
+TEST(StartUp, RunsItsStepsInOrderAndEndsThroughTheWindowsClosing) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
+    struct Seen {
+        size_t typesBeforeApp = 0;
+        bool appBeforeTypes = true;
+        bool menuOfApp = false;
+        bool windowBeforeDefaultView = true;
+        bool windowOpenBeforeLoop = false;
+    } seen;
+    std::vector<std::string> steps;
+    kv::StartupTrace = [&](std::string_view step) {
+        steps.emplace_back(step);
+        if (step == "file types") seen.appBeforeTypes = plat::Application::Instance() != nullptr;
+        if (step == "application") seen.typesBeforeApp = kv::FileTypes::AllFileTypes().size();
+        if (step == "default window") {
+            seen.menuOfApp = kv::TheApp().GetMenuBar() == &kv::TheMenu();
+            seen.windowBeforeDefaultView = kv::MWInstance() != nullptr;
+        }
+        if (step == "event loop") seen.windowOpenBeforeLoop = kv::MWInstance() && kv::MWInstance()->patt(8)->Checked;
+    };
+
+    // Inside the event loop: look at the application and its window, then quit.
+    struct Running {
+        std::string version;
+        int stage = -1;
+        bool emptyTexts = false;
+        bool sameMenuBar = false;
+        bool fingerCursor = false;
+        bool moduleGenerator = false;
+        bool windowVisible = false;
+    } running;
+    plat::CallLater(100, [&] {
+        kv::App& app = kv::TheApp();
+        running.version = app.VersionText();
+        running.stage = app.StageCode;
+        running.emptyTexts = app.LongVersion.empty() && app.ShortVersion.empty() && app.PackageInfo.empty();
+        kv::MW* w = kv::MWInstance();
+        running.sameMenuBar = w && w->GetMenuBar() == app.GetMenuBar();
+        running.windowVisible = w && w->Visible();
+        running.fingerCursor = app.MouseCursor() == "finger";
+        running.moduleGenerator = kv::GrovalModule::Rn != nullptr;
+        kv::QuitApplication();
+    });
+
+    int argc = 1;
+    char name[] = "kalvendora";
+    char* argv[] = {name, nullptr};
+    const int code = kv::_Main(argc, argv);
+    kv::StartupTrace = nullptr;
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"file types", "application", "menu handlers", "default window", "event loop"}));
+    EXPECT_FALSE(seen.appBeforeTypes);
+    EXPECT_EQ(seen.typesBeforeApp, 5u) << "the five file types come before the application object";
+    EXPECT_TRUE(seen.menuOfApp);
+    EXPECT_FALSE(seen.windowBeforeDefaultView);
+    EXPECT_TRUE(seen.windowOpenBeforeLoop) << "the window has run its Open event before the loop";
+
+    EXPECT_EQ(running.version, "7.0.0");
+    EXPECT_EQ(running.stage, 0);
+    EXPECT_TRUE(running.emptyTexts);
+    EXPECT_TRUE(running.sameMenuBar);
+    EXPECT_TRUE(running.windowVisible);
+    EXPECT_TRUE(running.fingerCursor);
+    EXPECT_TRUE(running.moduleGenerator);
+    // The window went with the event loop, and so did the application object.
+    EXPECT_EQ(kv::MWInstance(), nullptr);
+    EXPECT_EQ(plat::Application::Instance(), nullptr);
+}
+
+}  // namespace
