@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ public:
     // Rows.
     void AddRow(const std::string& firstCell);
     void AddRow(const std::vector<std::string>& cells);
+    void AddRow(std::initializer_list<std::string> cells) { AddRow(std::vector<std::string>(cells)); }
     void RemoveRow(int64_t row);
     void DeleteAllRows();
     int64_t ListCount() const { return static_cast<int64_t>(rows_.size()); }

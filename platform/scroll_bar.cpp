@@ -120,7 +120,7 @@ void ScrollBar::SetAcceptFocus(bool accept) {
     view_->setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-bool ScrollBar::Vertical() const { return view_->orientation() == Qt::Vertical; }
+bool ScrollBar::Vertical() const { return Height() > Width(); }
 
 bool ScrollBar::mouseDown(int x, int y) {
     return MouseDown && RaiseEvent(false, [&] { return MouseDown(x, y); });

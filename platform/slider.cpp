@@ -110,7 +110,7 @@ void Slider::SetTickStyle(int style) {
     syncView();
 }
 
-bool Slider::Vertical() const { return view_->orientation() == Qt::Vertical; }
+bool Slider::Vertical() const { return Height() > Width(); }
 
 bool Slider::mouseDown(int x, int y) {
     taken_ = MouseDown && RaiseEvent(false, [&] { return MouseDown(x, y); });
