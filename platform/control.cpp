@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -143,7 +145,27 @@ void Control::relocate() {
 }
 
 void Control::Refresh() {
-    if (widget_) widget_->update();
+    if (!widget_ || refreshPending_) return;
+    constexpr double kFrameUs = 1e6 / 60;
+    double now = Microseconds();
+    if (now - lastRefreshUs_ >= kFrameUs) {
+        lastRefreshUs_ = now;
+        widget_->update();
+        return;
+    }
+    refreshPending_ = true;
+    int wait = static_cast<int>((lastRefreshUs_ + kFrameUs - now) / 1000) + 1;
+    QTimer::singleShot(wait, widget_.data(), [this] {
+        refreshPending_ = false;
+        lastRefreshUs_ = Microseconds();
+        if (widget_) widget_->update();
+    });
+}
+
+void Control::RefreshNow() {
+    if (!widget_) return;
+    lastRefreshUs_ = Microseconds();
+    widget_->repaint();
 }
 
 void Control::SetFocus() {

@@ -59,8 +59,11 @@ public:
     int PanelIndex() const { return page_; }
     Window* TrueWindow() const { return window_; }
 
-    // Redraws the control soon.
+    // Redraws the control soon: at most about 60 times a second however often it is asked
+    // (a poll that refreshes on every pass of the event loop costs one redraw a frame).
     void Refresh();
+    // Redraws the control before returning.
+    void RefreshNow();
     void SetFocus();
 
     // Removes the control from its window and array. A control closed inside one of its
@@ -122,6 +125,8 @@ private:
     // Set while a control closed inside its own event waits for that event to return.
     std::unique_ptr<Control> pendingSelf_;
     int eventDepth_ = 0;
+    double lastRefreshUs_ = -1e18;
+    bool refreshPending_ = false;
     Window* window_ = nullptr;
     Control* parent_ = nullptr;
     int page_ = -1;

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "platform_test_util.h"
 
@@ -179,4 +180,26 @@ TEST_F(CanvasFixture, EnterAndExitReachTheirHandlers) {
     c->SimulateMouseExit();
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(exits, 2);
+}
+
+TEST_F(CanvasFixture, RefreshOnEveryPassRedrawsAboutOnceAFrame) {
+    int paints = 0;
+    c->Paint = [&](Graphics&) { ++paints; };
+    w.Show();
+    plat_test::RunFor(30);
+    paints = 0;
+    Timer poll;  // a poll that refreshes the canvas on every pass
+    int passes = 0;
+    poll.SetPeriod(0);
+    poll.Action = [&] {
+        ++passes;
+        c->Refresh();
+    };
+    poll.SetMode(2);
+    plat_test::RunFor(200);
+    poll.SetMode(0);
+    plat_test::RunFor(40);  // the last refresh asked for still comes
+    EXPECT_GE(passes, 60);
+    EXPECT_GE(paints, 4);
+    EXPECT_LE(paints, 16) << passes << " refreshes";
 }
