@@ -30,14 +30,6 @@ bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*bas
 bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 
 // Score model and staff notes
-std::string MW::MakeNuvik() { return {}; }
-int64_t MW::NotePit(const std::string& /*name*/) { return 0; }
-int64_t MW::NoteVel(const std::string& /*code*/) { return 0; }
-int64_t MW::NoteDur(const std::string& /*code*/) { return 0; }
-int64_t MW::NoteSf(const std::string& /*pitchPart*/) { return 0; }
-int64_t MW::NoteSib(const std::string& /*pitchPart*/) { return 0; }
-std::string MW::ScoreChange(const std::string& /*a*/, const std::string& /*b*/) { return {}; }
-std::string MW::NoteStr(int64_t /*noteNumber*/) { return {}; }
 
 // Staff editing
 void MW::NBB_Open(plat::BevelButton& b) { MemberIndex(b, members::NBB); }

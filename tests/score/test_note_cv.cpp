@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pictures/pictures.h"
 #include "platform/picture.h"
 #include "score/note_cv.h"
 
@@ -77,14 +78,46 @@ TEST(NoteCV, ChoosersSetPositionOnlyForACodeWithoutAPicture) {
     EXPECT_TRUE(n.position);  // a valid code leaves it to the caller
 }
 
-TEST(NoteCV, PaintDrawsTheSignAndHighlightOverTheBackdrop) {
+TEST(NoteCV, PaintDrawsTheSignAndDigitAndTheHighlightLast) {
     NoteCV n(1);
     n.Event_Open();
     n.SetPitch(60, 0, 0);
-    for (int64_t sib : {0, 1, 2, 3, 4}) {
-        n.sib = sib;
+    auto paint = [&] {
         auto pic = plat::NewPicture(15, 35);
-        n.Event_Paint(pic->graphics());  // any value paints without failing
-        EXPECT_EQ(n.note(), "C494");
-    }
+        pic->graphics().ClearRect(0, 0, 15, 35);
+        n.Event_Paint(pic->graphics());
+        return pic->image();
+    };
+    auto blank = [] {
+        auto pic = plat::NewPicture(15, 35);
+        pic->graphics().ClearRect(0, 0, 15, 35);
+        return pic;
+    };
+    ASSERT_NE(Sh(), nullptr) << "note pictures missing from the resource folder";
+
+    n.SetVe("0");  // a rest without a sign paints nothing
+    EXPECT_EQ(paint(), blank()->image());
+    n.sib = 1;     // the sharp at (0, 6)
+    auto sharp = blank();
+    sharp->graphics().DrawPicture(Sh(), 0, 6);
+    EXPECT_EQ(paint(), sharp->image());
+    n.sib = 4;     // no sign for other values
+    EXPECT_EQ(paint(), blank()->image());
+
+    n.SetVe("9");  // a note shows its velocity digit
+    n.sib = 0;
+    QImage digit = paint();
+    EXPECT_NE(digit, blank()->image());
+    n.sib = 2;
+    QImage flat = paint();
+    n.sib = 3;
+    EXPECT_NE(paint(), flat);
+
+    n.nOnFlag = true;  // the highlight over sign and digit
+    n.sib = 2;
+    auto lit = std::make_shared<plat::Picture>(flat);
+    lit->graphics().DrawPicture(nOn(), 0, 0);
+    EXPECT_EQ(paint(), lit->image());
+    n.nOnFlag = false;
+    EXPECT_EQ(paint(), flat);
 }

@@ -243,3 +243,26 @@ TEST_F(ScoreWindow, PrintCommandDoesNothingWhileBusy) {
     EXPECT_EQ(w->MSB()->Value(), 288);
     w->playflag = false;
 }
+
+TEST_F(ScoreWindow, WindowConversionsAndTheStaffAsATokenList) {
+    w->preKNBB = 0;
+    EXPECT_EQ(w->NoteStr(61), "C4#");
+    w->preKNBB = 2;  // Db
+    EXPECT_EQ(w->NoteStr(61), "D4b");
+    w->preKNBB = 0;
+    double saved = w->d;
+    w->d = 1.5;
+    EXPECT_EQ(w->NoteDur("4"), 720000);
+    w->d = saved;
+    EXPECT_EQ(w->NoteVel("9"), 75);
+    EXPECT_EQ(w->NotePit("00"), 60);
+    EXPECT_EQ(w->NoteLine(72), 123);
+    EXPECT_EQ(w->NotePosition(61), 141);
+    EXPECT_EQ(w->rNotePicture("8"), r8());
+    EXPECT_EQ(w->nNotePicture(""), nullptr);
+    EXPECT_EQ(w->uNotePicture("F"), uF());
+
+    w->ChangeNuvik("E498 C494 0008");
+    w->ICV(1)->SetLeft(300);  // now last in time
+    EXPECT_EQ(w->MakeNuvik(), "C494 C408 E498 ");
+}
