@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <memory>
 #include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
@@ -28,11 +29,15 @@ namespace {
 class ScoreWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        w = &TheMW();
-        w->noteReading = w->playflag = w->repeatflag = false;
-        ClearStaff();
+        window = std::make_unique<MW>();
+        window->RunOpenEvents();
+        w = window.get();
     }
-    void TearDown() override { ClearStaff(); }
+    void TearDown() override {
+        ClearStaff();
+        window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
     void ClearStaff() {
         if (plat::ScrollBar* msb = w->MSB()) msb->SetValue(0);
         while (NoteCV* n = w->ICV(1)) n->Close();
@@ -43,6 +48,7 @@ protected:
         while (w->ICV(i)) ++i;
         return i - 1;
     }
+    std::unique_ptr<MW> window;
     MW* w = nullptr;
 };
 
