@@ -222,9 +222,11 @@ void ListBox::fontChanged() {
 void ListBox::SetColumnCount(int count) {
     count = std::max(count, 1);
     if (count == columnCount_) return;
-    model_->reset([&] {
-        columnCount_ = count;
-        for (Row& r : rows_) r.cells.resize(static_cast<size_t>(count));
+    quietly([&] {
+        model_->reset([&] {
+            columnCount_ = count;
+            for (Row& r : rows_) r.cells.resize(static_cast<size_t>(count));
+        });
     });
     syncSelection();
     layoutColumns();
@@ -369,26 +371,31 @@ void ListBox::AddRow(const std::vector<std::string>& cells) {
     row.cells = cells;
     row.cells.resize(static_cast<size_t>(columnCount_));
     const int at = static_cast<int>(rows_.size());
-    model_->beginRows(at, at, true);
-    rows_.push_back(std::move(row));
-    model_->endRows(true);
+    quietly([&] {
+        model_->beginRows(at, at, true);
+        rows_.push_back(std::move(row));
+        model_->endRows(true);
+    });
     lastIndex_ = at;
     syncSelection();
 }
 
 void ListBox::RemoveRow(int64_t row) {
     if (row < 0 || row >= ListCount()) return;
-    model_->beginRows(static_cast<int>(row), static_cast<int>(row), false);
-    rows_.erase(rows_.begin() + row);
-    model_->endRows(false);
+    quietly([&] {
+        model_->beginRows(static_cast<int>(row), static_cast<int>(row), false);
+        rows_.erase(rows_.begin() + row);
+        model_->endRows(false);
+    });
     if (lastIndex_ >= ListCount()) lastIndex_ = ListCount() - 1;
-    if (row == listIndex_) apply(-1);
-    else if (row < listIndex_) apply(listIndex_ - 1);
-    else syncSelection();
+    // The selection stays on its row, which may have moved up; the removed row's goes.
+    const int64_t selected = row == listIndex_ ? -1 : (row < listIndex_ ? listIndex_ - 1 : listIndex_);
+    syncSelection();
+    apply(selected);
 }
 
 void ListBox::DeleteAllRows() {
-    model_->reset([&] { rows_.clear(); });
+    quietly([&] { model_->reset([&] { rows_.clear(); }); });
     lastIndex_ = -1;
     apply(-1);
     syncSelection();
@@ -416,7 +423,15 @@ void ListBox::SetRowTag(int64_t row, const std::string& tag) {
 
 // Selection.
 
+void ListBox::quietly(const std::function<void()>& change) {
+    const bool was = syncing_;
+    syncing_ = true;
+    change();
+    syncing_ = was;
+}
+
 void ListBox::syncSelection() {
+    const bool was = syncing_;
     syncing_ = true;
     QItemSelectionModel* selection = view_->selectionModel();
     if (listIndex_ < 0) {
@@ -425,7 +440,7 @@ void ListBox::syncSelection() {
         const QModelIndex index = model_->index(static_cast<int>(listIndex_), 0);
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
-    syncing_ = false;
+    syncing_ = was;
 }
 
 void ListBox::apply(int64_t row) {

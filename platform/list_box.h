@@ -151,6 +151,8 @@ private:
     void fontChanged() override;
     void apply(int64_t row);
     void syncSelection();
+    // Runs a change of rows or columns without taking the Qt selection's signals for the user's.
+    void quietly(const std::function<void()>& change);
     void layoutColumns();
     void updateRowHeight();
     // Raises CellBackgroundPaint for the cell at `rect`; true when it painted the cell whole.

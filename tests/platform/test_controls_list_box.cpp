@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -173,6 +174,32 @@ TEST(ListBox, ClicksSelectRowsAndAMouseDownThatReturnsTrueTakesThePress) {
     list.SimulateClick(1);
     EXPECT_EQ(list.ListIndex(), 0) << "disabled";
     EXPECT_EQ(changes, 2);
+}
+
+TEST(ListBox, TheUsersClicksAndKeysSelectThroughQt) {
+    ListBox list;
+    DressAsScoreBox(list);
+    list.SetDefaultRowHeight(16);
+    for (auto no : {" 1", " 2", " 3"}) list.AddRow(no);
+    Render(list);
+    std::vector<int64_t> changes;
+    list.Change = [&] { changes.push_back(list.ListIndex()); };
+    auto* view = static_cast<QAbstractItemView*>(list.widget());
+    const QPoint row1(20, 16 + 8);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(row1), view->viewport()->mapToGlobal(QPointF(row1)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+    }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(view, &down);
+    EXPECT_EQ(changes, (std::vector<int64_t>{1, 2}));
+    // Rows added or removed above the selection leave it on its row without a stray Change.
+    list.RemoveRow(0);
+    list.AddRow(" 4");
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.Cell(1, 0), " 3");
+    EXPECT_EQ(changes, (std::vector<int64_t>{1, 2, 1}));
 }
 
 TEST(ListBox, ARowDragAsksDragRowWithTheRowPressed) {
