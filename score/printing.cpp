@@ -1,5 +1,6 @@
 #include "score/printing.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include "score/staff_paint.h"
 
@@ -96,11 +98,24 @@ bool PrintPages(QPrinter& printer, const std::vector<plat::PicturePtr>& pages) {
 
 bool PrintPagesToPdf(const std::vector<plat::PicturePtr>& pages, const std::string& path,
                      std::string_view setup) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(path));
-    ApplyPrinterSetupString(printer, setup);
-    return PrintPages(printer, pages);
+    // Written beside the target and put in its place only when complete.
+    const QString target = QString::fromStdString(path);
+    QTemporaryFile part(target + ".XXXXXX");
+    if (!part.open()) return false;
+    part.close();
+    bool printed = false;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(part.fileName());
+        ApplyPrinterSetupString(printer, setup);
+        printed = PrintPages(printer, pages);
+    }
+    if (!printed) return false;
+    QFile::remove(target);
+    if (!QFile::rename(part.fileName(), target)) return false;
+    part.setAutoRemove(false);
+    return true;
 }
 
 std::string RunPageSetupDialog(const std::string& setup, QWidget* parent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -138,6 +139,10 @@ TEST(Printing, WritesAPdfWithOnePagePerPagePicture) {
     EXPECT_EQ(PdfPageCount(two), 2);
 
     EXPECT_FALSE(PrintPagesToPdf(RenderScorePages(c), dir.filePath("no/such/dir/x.pdf").toStdString()));
+    // Printing again replaces the file whole and leaves nothing else behind.
+    ASSERT_TRUE(PrintPagesToPdf(RenderScorePages(c), one.toStdString()));
+    EXPECT_EQ(PdfPageCount(one), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST(Printing, PageSetupTextRoundTripsAndForeignTextChangesNothing) {
