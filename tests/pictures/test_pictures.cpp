@@ -1,0 +1,162 @@
+// The 179 pictures as the build draws them: every accessor loads its file, at the size and
+// shape of the picture table, and keeps it; the artwork keeps the staff and piano geometry.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "pictures/pictures.h"
+
+namespace kv {
+namespace {
+
+bool IsPureWhite(const plat::PicturePtr& pic, int x, int y) {
+    const QRgb c = pic->image().pixel(x, y);
+    return qAlpha(c) == 255 && qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
+}
+bool IsInk(const plat::PicturePtr& pic, int x, int y) {
+    const QRgb c = pic->image().pixel(x, y);
+    return qAlpha(c) > 128 && qGray(c) < 110;
+}
+
+TEST(Pictures, EveryAccessorLoadsItsPictureAtItsSizeAndKeepsIt) {
+    ASSERT_EQ(AllPictures().size(), 179u);
+    int transparent = 0;
+    std::set<std::string> names;
+    for (const PictureInfo& row : AllPictures()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(names.insert(row.name).second);
+        plat::PicturePtr pic = row.accessor();
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->Width(), row.width);
+        EXPECT_EQ(pic->Height(), row.height);
+        EXPECT_EQ(pic->Transparent, row.transparent ? 1 : 0);
+        EXPECT_EQ(row.accessor().get(), pic.get());
+        EXPECT_EQ(PictureNamed(row.name), row.accessor);
+        EXPECT_EQ(PictureName(row.accessor), row.name);
+        transparent += row.transparent;
+    }
+    EXPECT_EQ(transparent, 119);
+}
+
+TEST(Pictures, NamesAreExactAndCaseMatters) {
+    EXPECT_EQ(PictureNamed("KeyS7"), &KeyS7);
+    EXPECT_EQ(PictureNamed("Keys7"), nullptr);
+    EXPECT_EQ(PictureNamed("pianoB"), &pianoB);
+    EXPECT_EQ(PictureNamed("PianoB"), nullptr);
+    EXPECT_EQ(PictureNamed("uA"), &uA);
+    EXPECT_EQ(PictureNamed("ua"), nullptr);
+    EXPECT_EQ(PictureNamed(""), nullptr);
+    EXPECT_EQ(PictureName(nullptr), "");
+}
+
+// The transparent shapes let what lies beneath show through (pure white) round what they
+// draw. S0, the key without sharps or flats, draws nothing; the list background is all paper.
+TEST(Pictures, TransparentShapesHaveSeeThroughAndDrawnPixels) {
+    for (const PictureInfo& row : AllPictures()) {
+        if (!row.transparent) continue;
+        SCOPED_TRACE(row.name);
+        plat::PicturePtr pic = row.accessor();
+        ASSERT_NE(pic, nullptr);
+        int white = 0, drawn = 0;
+        for (int y = 0; y < pic->Height(); ++y)
+            for (int x = 0; x < pic->Width(); ++x) (IsPureWhite(pic, x, y) ? white : drawn)++;
+        const std::string name = row.name;
+        if (name != "ListBack") EXPECT_GT(white, 0);
+        if (name == "S0")
+            EXPECT_EQ(drawn, 0);
+        else
+            EXPECT_GT(drawn, 0);
+    }
+}
+
+// A note's pitch is its control's top edge: every note picture has its head, and nothing
+// else as wide, on the rows round row 18.
+TEST(Pictures, NoteHeadsSitAtOneHeight) {
+    for (char family : {'n', 'u'})
+        for (char code : std::string("0123456789ABCDEF")) {
+            const std::string name{family, code};
+            SCOPED_TRACE(name);
+            plat::PicturePtr pic = PictureNamed(name)();
+            ASSERT_NE(pic, nullptr);
+            // Rows inked right across the five columns between the two stems.
+            std::set<int> wide;
+            for (int y = 0; y < pic->Height(); ++y) {
+                int first = -1, last = -1;
+                for (int x = 5; x <= 9; ++x) {
+                    if (!IsInk(pic, x, y)) continue;
+                    if (first < 0) first = x;
+                    last = x;
+                }
+                if (first == 5 && last == 9) wide.insert(y);
+            }
+            ASSERT_FALSE(wide.empty());
+            EXPECT_TRUE(wide.count(18));
+            EXPECT_GE(*wide.begin(), 15);
+            EXPECT_LE(*wide.rbegin(), 21);
+        }
+}
+
+// The staff lines lie where notes show their heads: sheet row 15 + 3r for staff row r, in
+// the head, both sheets and the end; ten lines, none elsewhere in a bar's open column.
+TEST(Pictures, StaffLinesFollowTheStaffRows) {
+    const std::set<int> lines = {72, 78, 84, 90, 96, 108, 114, 120, 126, 132};
+    struct Column {
+        PictureAccessor sheet;
+        int x;
+    };
+    for (Column c : {Column{Sheet, 70}, Column{Sheet1, 200}, Column{Sheet2, 9000}, Column{Repeat, 0}}) {
+        SCOPED_TRACE(std::string(PictureName(c.sheet)));
+        plat::PicturePtr pic = c.sheet();
+        ASSERT_NE(pic, nullptr);
+        for (int y = 0; y < 188; ++y) EXPECT_EQ(IsInk(pic, c.x, y), lines.count(y) == 1) << "row " << y;
+    }
+    // Bar lines every 144 pixels from the sheet's start, through both staves.
+    plat::PicturePtr sheet = Sheet1();
+    for (int bar = 1; bar <= 72; ++bar) {
+        EXPECT_TRUE(IsInk(sheet, 144 * bar, 102)) << bar;
+        EXPECT_FALSE(IsInk(sheet, 144 * bar - 3, 102)) << bar;
+    }
+}
+
+// The printed page carries its systems where printing puts the notes: 108 pixels apart.
+TEST(Pictures, PageSystemsFollowThePrintedRows) {
+    plat::PicturePtr page = PSheet();
+    ASSERT_NE(page, nullptr);
+    for (int s = 0; s < 10; ++s)
+        for (int line : {112, 136, 148, 172}) EXPECT_TRUE(IsInk(page, 400, line + 108 * s)) << s << " " << line;
+    for (int x : {221, 365, 509, 653, 797}) EXPECT_TRUE(IsInk(page, x, 142)) << x;
+}
+
+// A white key never draws over its black neighbours, and a key's pressed and released
+// pictures cover the same pixels.
+TEST(Pictures, KeyPicturesCoverTheirOwnKeysOnly) {
+    for (int note = 36; note <= 96; ++note) {
+        const auto key = PianoKeyPictures(note);
+        ASSERT_TRUE(key.has_value());
+        plat::PicturePtr up = key->released(), down = key->pressed();
+        ASSERT_NE(up, nullptr);
+        ASSERT_NE(down, nullptr);
+        ASSERT_EQ(up->image().size(), down->image().size());
+        for (int y = 0; y < up->Height(); ++y)
+            for (int x = 0; x < up->Width(); ++x)
+                ASSERT_EQ(qAlpha(up->image().pixel(x, y)) > 0, qAlpha(down->image().pixel(x, y)) > 0)
+                    << note << " at " << x << "," << y;
+        for (int neighbour : {note - 1, note + 1}) {
+            const auto black = PianoKeyPictures(neighbour);
+            if (!black || black->released != &Key7) continue;
+            if (key->released == &Key7) continue;
+            plat::PicturePtr b = black->released();
+            for (int y = 0; y < b->Height(); ++y)
+                for (int bx = 0; bx < b->Width(); ++bx) {
+                    const int x = black->x + bx - key->x;
+                    if (x < 0 || x >= up->Width()) continue;
+                    ASSERT_EQ(qAlpha(up->image().pixel(x, y)), 0) << note << " covers " << neighbour;
+                }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
