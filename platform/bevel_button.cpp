@@ -139,7 +139,7 @@ BevelButton::BevelButton() : view_(new View(this)) {
 BevelButton::~BevelButton() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

@@ -24,7 +24,7 @@ PopupMenu::PopupMenu() : view_(new View(this)) {
 PopupMenu::~PopupMenu() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

@@ -42,7 +42,7 @@ PushButton::PushButton() : view_(new View(this)) {
 PushButton::~PushButton() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

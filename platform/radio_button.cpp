@@ -60,7 +60,7 @@ RadioButton::RadioButton() : view_(new View(this)) {
 RadioButton::~RadioButton() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

@@ -60,7 +60,7 @@ ScrollBar::ScrollBar() : view_(new View(this)) {
 ScrollBar::~ScrollBar() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

@@ -51,7 +51,7 @@ Slider::Slider() : view_(new View(this)) {
 Slider::~Slider() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

@@ -69,7 +69,7 @@ TextArea::TextArea() : view_(new View(this)) {
 TextArea::~TextArea() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 

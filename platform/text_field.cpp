@@ -44,7 +44,7 @@ TextField::TextField() : view_(new View(this)) {
 TextField::~TextField() {
     if (QWidget* w = widget()) {
         view_->owner_ = nullptr;
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 
