@@ -103,20 +103,21 @@ MW::MW() {
 }
 
 MW::~MW() {
-    acceptsEvents_ = false;
+    *alive_ = false;
     if (g_instance == this) g_instance = nullptr;
 }
 
 void MW::wireWindowEvents() {
-    plat::Window::Open = [this] { if (acceptsEvents_) Event_Open(); };
-    plat::Window::CancelClose = [this](bool quitting) { return acceptsEvents_ && Event_CancelClose(quitting); };
-    plat::Window::CloseEvent = [this] { if (acceptsEvents_) Event_Close(); };
-    plat::Window::MouseDown = [this](int x, int y) { return acceptsEvents_ && Event_MouseDown(x, y); };
-    plat::Window::MouseDrag = [this](int x, int y) { if (acceptsEvents_) Event_MouseDrag(x, y); };
-    plat::Window::MouseUp = [this](int x, int y) { if (acceptsEvents_) Event_MouseUp(x, y); };
-    plat::Window::MouseEnter = [this] { if (acceptsEvents_) Event_MouseEnter(); };
-    plat::Window::KeyDown = [this](const std::string& key) { return acceptsEvents_ && Event_KeyDown(key); };
-    plat::Window::EnableMenuItems = [this] { if (acceptsEvents_) Event_EnableMenuItems(); };
+    auto alive = AliveFlag();
+    plat::Window::Open = [this, alive] { if (*alive) Event_Open(); };
+    plat::Window::CancelClose = [this, alive](bool quitting) { return *alive && Event_CancelClose(quitting); };
+    plat::Window::CloseEvent = [this, alive] { if (*alive) Event_Close(); };
+    plat::Window::MouseDown = [this, alive](int x, int y) { return *alive && Event_MouseDown(x, y); };
+    plat::Window::MouseDrag = [this, alive](int x, int y) { if (*alive) Event_MouseDrag(x, y); };
+    plat::Window::MouseUp = [this, alive](int x, int y) { if (*alive) Event_MouseUp(x, y); };
+    plat::Window::MouseEnter = [this, alive] { if (*alive) Event_MouseEnter(); };
+    plat::Window::KeyDown = [this, alive](const std::string& key) { return *alive && Event_KeyDown(key); };
+    plat::Window::EnableMenuItems = [this, alive] { if (*alive) Event_EnableMenuItems(); };
 }
 
 void MW::Layout() {

@@ -36,8 +36,8 @@ K& AsKind(plat::Control& c) {
 // The callable stored in the member's event: calls window.fn(member, event arguments...).
 template <class K, class R, class... A>
 auto Deliver(MW& window, K& member, R (MW::*fn)(K&, A...), const char* name) {
-    return [&window, m = &member, fn, name](auto&&... args) -> R {
-        if (!window.AcceptsEvents()) return R();
+    return [&window, alive = window.AliveFlag(), m = &member, fn, name](auto&&... args) -> R {
+        if (!*alive) return R();
         if (window.HandlerTrace) window.HandlerTrace(name, *m);
         return (window.*fn)(*m, static_cast<A>(args)...);
     };

@@ -226,7 +226,10 @@ public:
     // reaches its handler, on any window (set it before building one to watch the build).
     static inline std::function<void(std::string_view handler, plat::Control& member)> HandlerTrace;
     // False once the window is being destroyed: wired events no longer reach handlers.
-    bool AcceptsEvents() const { return acceptsEvents_; }
+    // The flag outlives the window, so a control that raises an event while it goes
+    // finds it false.
+    bool AcceptsEvents() const { return *alive_; }
+    std::shared_ptr<const bool> AliveFlag() const { return alive_; }
 
     // ---- Score model and staff notes (score/) ------------------------------------
     void MCV_Paint(plat::Canvas& c, plat::Graphics& g);
@@ -492,7 +495,7 @@ private:
     void wireWindowEvents();
     void createStep(int step);
     void createMember(const std::string& name, int64_t index);
-    bool acceptsEvents_ = true;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The one main window: the existing one (also while it is being built), or a new one,
