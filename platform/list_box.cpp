@@ -207,7 +207,7 @@ ListBox::~ListBox() {
         view_->owner_ = nullptr;
         model_->owner_ = nullptr;
         view_->selectionModel()->disconnect(view_);
-        delete w;
+        destroyWidget();  // left to the ending process once the application is gone
     }
 }
 
