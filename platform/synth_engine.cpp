@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <set>
+#include <sstream>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "platform/resources.h"
@@ -66,6 +67,28 @@ std::string TakeFluidError(const char* fallback) {
     std::string e = g_lastError.empty() ? fallback : g_lastError;
     g_lastError.clear();
     return e;
+}
+
+std::string NumberText(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// ALSA's library prints its own complaints about a missing card to standard error; the
+// engine says what matters once, so they are silenced (libasound is FluidSynth's, found
+// among the loaded libraries; without it there is nothing to silence).
+void QuietAlsaLibrary(const char*, int, const char*, int, const char*, ...) {}
+void SilenceAlsaLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!lib) return;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"))) set(QuietAlsaLibrary);
+        dlclose(lib);
+    });
 }
 
 bool Readable(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
@@ -126,7 +149,7 @@ std::string ApplySetting(fluid_settings_t* s, const std::string& name, const std
             double v = 0, lo = 0, hi = 0;
             if (!ParseNum(value, &v)) return "not a number";
             if (fluid_settings_getnum_range(s, n, &lo, &hi) == FLUID_OK && (v < lo || v > hi))
-                return "out of range " + std::to_string(lo) + " to " + std::to_string(hi);
+                return "out of range " + NumberText(lo) + " to " + NumberText(hi);
             if (fluid_settings_setnum(s, n, v) != FLUID_OK) return "refused";
             return {};
         }
@@ -311,6 +334,7 @@ bool SynthEngine::startAudio(const std::vector<std::pair<std::string, std::strin
             if (std::find(available.begin(), available.end(), k.name) != available.end()) tries.push_back(k);
     }
 
+    SilenceAlsaLibrary();
     std::vector<std::string> failures;
     for (const auto& d : tries) {
         std::string name = d.name[0] ? std::string(d.name) : driverName_;
