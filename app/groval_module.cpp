@@ -6,11 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <cmath>
+#include <algorithm>
 
 #include "mainwindow/mw.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
+#include "platform/text_style.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -50,21 +51,19 @@ void WindowToDock() {
 }
 
 double ControlFontSize(NSControlSize size) {
-    // The regular size is the application's; small and mini alike get the small size,
-    // in the proportion of the desktop's 13 and 11 points.
-    double regular = QApplication::font().pointSizeF();
-    if (regular <= 0) regular = 10;
-    if (size == kRegularControlSize) return regular;
-    return std::max(6.0, std::round(regular * 11.0 / 13.0 * 2.0) / 2.0);
+    // The desktop's system font sizes, in the framework's text units: 13 regular, 11 small;
+    // mini controls get the small size as well.
+    return size == kRegularControlSize ? 13.0 : 11.0;
 }
 
 void SetControlSize(plat::Control& control, NSControlSize size) {
-    QWidget* w = control.widget();
-    if (!w) return;
-    w->setAttribute(Qt::WA_MacNormalSize, size == kRegularControlSize);
-    w->setAttribute(Qt::WA_MacSmallSize, size == kSmallControlSize);
-    w->setAttribute(Qt::WA_MacMiniSize, size == kMiniControlSize);
-    w->setFont(plat::ResolveFont("System", ControlFontSize(size)));
+    const double points = ControlFontSize(size);
+    if (auto* text = dynamic_cast<plat::TextStyle*>(&control)) {
+        text->SetFontName("System");
+        text->SetFontSize(points);
+        return;
+    }
+    if (QWidget* w = control.widget()) w->setFont(plat::ResolveFont("System", points));
 }
 
 void Delay(int64_t seconds, std::function<void()> then) {

@@ -34,9 +34,10 @@ void SetAlphaValue(plat::Window& window, double alpha);
 void SetMovableWindow(plat::Window& window);
 // Minimises the main window; nothing when there is none.
 void WindowToDock();
-// The compact size of a control: the regular (0) or the small system font size (1, 2).
+// The compact size of a control: the system font at the regular (0) or the small size
+// (1 small, 2 mini alike).
 void SetControlSize(plat::Control& control, NSControlSize size);
-// The point size that a control of that size gets.
+// The text size that a control of that size gets: 13 regular, 11 small.
 double ControlFontSize(NSControlSize size);
 
 // Waits `seconds` while the event loop runs on, then runs `then` from the event loop.
