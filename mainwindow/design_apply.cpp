@@ -116,9 +116,8 @@ void ApplyTo(K& k, const Design& d, std::vector<std::string>* notApplied) {
     KV_APPLY(bevelStyle, k.SetBevelStyle(*d.bevelStyle));
     KV_APPLY(menuStyle, k.SetMenuStyle(*d.menuStyle));
     KV_APPLY(buttonStyle, k.SetButtonStyle(*d.buttonStyle));
-    // Page panel, popup rows and list settings come before the values that select in them.
+    // Page panel and list settings come before the values that select in them.
     KV_APPLY(panelCount, k.SetPanelCount(*d.panelCount));
-    KV_APPLY(initialValue, k.SetInitialValue(*d.initialValue));
     KV_APPLY(columnCount, k.SetColumnCount(*d.columnCount));
     KV_APPLY(columnWidths, k.SetColumnWidths(*d.columnWidths));
     KV_APPLY(hasHeader, k.SetHasHeader(*d.hasHeader));
@@ -137,6 +136,8 @@ void ApplyTo(K& k, const Design& d, std::vector<std::string>* notApplied) {
     KV_APPLY(allowExpandableRows, k.AllowExpandableRows = *d.allowExpandableRows);
     KV_APPLY(requiresSelection, k.RequiresSelection = *d.requiresSelection);
     KV_APPLY(rowSelectionType, k.SetRowSelectionType(*d.rowSelectionType));
+    // Popup rows, or list headings once the list has its columns.
+    KV_APPLY(initialValue, k.SetInitialValue(*d.initialValue));
     // Push button.
     KV_APPLY(macButtonStyle, k.MacButtonStyle = *d.macButtonStyle);
     KV_APPLY(cancel, k.SetCancel(*d.cancel));

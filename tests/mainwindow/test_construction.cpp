@@ -290,6 +290,10 @@ TEST_F(BuiltWindow, CaptionsAndTextsSample) {
     EXPECT_EQ(w().CST(3)->Text(), "C E G");
     EXPECT_EQ(w().ST(26)->Text(), "ステージ");
     EXPECT_EQ(w().PMS()->ListIndex(), 0);
+    // The list's headings show although it has no rows.
+    EXPECT_EQ(w().LB0()->ColumnCount(), 2);
+    EXPECT_EQ(w().LB0()->Heading(0), "No");
+    EXPECT_EQ(w().LB0()->Heading(1), "曲名");
 }
 
 // A design value that a kind has no setting for would be lost without notice. Only the
