@@ -91,6 +91,17 @@ void SilenceAlsaLibrary() {
     });
 }
 
+// FluidSynth prepares a soundfont's samples in an OpenMP loop; its idle worker threads
+// then spin on every core for a while, for no gain on loading (measured: one thread loads
+// FluidR3 as fast). One thread it is, on the loading thread (libgomp is FluidSynth's).
+void OneLoaderThread() {
+    void* lib = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return;
+    using SetThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetThreads>(dlsym(lib, "omp_set_num_threads"))) set(1);
+    dlclose(lib);
+}
+
 bool Readable(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
 
 void CollectOption(void* data, const char*, const char* option) {
@@ -282,6 +293,7 @@ void SynthEngine::build(const SynthConfig& config) {
     channelInUse_.assign(static_cast<size_t>(std::max(channels, 0)), false);
 
     if (!soundfontsNamed) soundfonts = DefaultSoundfonts();
+    OneLoaderThread();
     for (const auto& path : soundfonts) {
         if (!Readable(path)) {
             addProblem("The soundfont " + path + " cannot be read.");
