@@ -12,6 +12,7 @@
 #include "app/menu_bar.h"
 #include "mainwindow/mw.h"
 #include "platform/menu.h"
+#include "platform/resources.h"
 #include "platform/timer.h"
 
 namespace {
@@ -86,6 +87,20 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsThroughTheWindowsClosing) {
     // The window went with the event loop, and so did the application object.
     EXPECT_EQ(kv::MWInstance(), nullptr);
     EXPECT_EQ(plat::Application::Instance(), nullptr);
+}
+
+TEST(StartUp, ADocumentThatIsNotThereIsSaidAndOpensNothing) {
+    static std::vector<std::string> said;
+    int argc = 1;
+    char name[] = "kalvendora";
+    char* argv[] = {name, nullptr};
+    kv::App app(argc, argv);
+    plat::SetProblemHook([](const std::string& m) { said.push_back(m); });
+    app.Event_OpenDocument("/nowhere/Lied.note");
+    app.Event_OpenDocument("");
+    plat::SetProblemHook(nullptr);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("/nowhere/Lied.note"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The main window's opening, its second stage 1.5 seconds later, and its closing.
 
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include "app/body_style.h"
 #include "pictures/pictures.h"
@@ -89,6 +93,23 @@ TEST_F(ShellTest, SecondStagePlaceholdersAreNoEdit) {
     w->DelayTimer_Action(*w->DelayTimer());
     EXPECT_EQ(w->EF(0)->Text(), "曲名");
     EXPECT_FALSE(w->NoteChanged);
+}
+
+TEST_F(ShellTest, ScoreFilesDroppedOnTheWindowAreAcceptedFromTheStart) {
+    QTemporaryDir folder;
+    auto accepted = [&](const QString& name) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file.fileName())});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->widget(), &enter);
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(accepted("Lied.note"));
+    EXPECT_TRUE(accepted("LIED.NOTE"));
+    EXPECT_FALSE(accepted("Lied.txt"));
 }
 
 TEST_F(ShellTest, CloseRunsItsStepsAndClosesTheWindow) {
