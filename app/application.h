@@ -27,6 +27,10 @@ public:
     void Event_Close() {}
     // A score file the program is asked to open, from the command line or the desktop.
     void Event_OpenDocument(const std::string& path);
+    // Whether the class implements the named application event: Open, Close, OpenDocument.
+    static bool IsEventImplemented(const std::string& event) {
+        return event == "Open" || event == "Close" || event == "OpenDocument";
+    }
 };
 
 // The application object; CastError when the framework's is not an App, nil-object

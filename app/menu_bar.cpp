@@ -1,6 +1,7 @@
 #include "app/menu_bar.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace kv {
 
@@ -43,6 +44,7 @@ void Menu::build(const MenuSpec& spec) {
         plat::MenuItem* menu = nullptr;
         for (int64_t i = 0; i < Count() && !menu; ++i)
             if (Item(i)->Name == spec.menu.name) menu = Item(i);
+        if (!menu) throw std::logic_error("no menu named " + spec.menu.name);
         menu->Append(MakeItem(row));
     }
 }
