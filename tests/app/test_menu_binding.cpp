@@ -1,8 +1,11 @@
 // The menu bar as the main window uses it: every bound item reaches its handler through
 // the bar's dispatch, the enabling before a menu opens, and the window's own commands.
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -80,6 +83,61 @@ TEST_F(ShellTest, EveryBoundItemReachesItsHandler) {
     ASSERT_EQ(reached.size(), 1u);
     EXPECT_EQ(reached[0].handler, "_FileQuit_Action");
     EXPECT_TRUE(w->IsClosed());
+    kv::MenuHandlerTrace = nullptr;
+}
+
+// The action of `menu` with that text, after the menu has been made ready to show.
+QAction* ActionOf(QMenu* menu, const QString& text) {
+    emit menu->aboutToShow();
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+TEST_F(ShellTest, TheWindowsMenuBarShowsTheMenusAndDeliversChoices) {
+    auto* qbar = w->frame()->findChild<QMenuBar*>();
+    ASSERT_NE(qbar, nullptr);
+    QStringList titles;
+    for (QAction* a : qbar->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"ファイル", "編集", "伴奏パターン", "スケール", "コード進行選択", "ヘルプ"}));
+
+    std::vector<Reached> reached;
+    kv::MenuHandlerTrace = [&](std::string_view h, int64_t i) { reached.push_back({std::string(h), i}); };
+    w->playflag = true;
+    struct Case {
+        int menu;
+        QString text;
+        QString shortcut;
+        std::string handler;
+        int64_t index;
+    };
+    const Case cases[] = {
+        {1, "小節挿入", "Alt+I", "_EditBar_Action", 4},
+        {1, "小節カット", "Alt+X", "_EditBar_Action", 0},
+        {3, "ハンガリアン", "", "_Scales_Action", 35},
+        {2, "08：愛の讃歌", "", "_patt_Action", 8},
+        {1, "すべて選択", "Ctrl+A", "_EditSelectAll_Action", -1},
+    };
+    for (const Case& c : cases) {
+        QAction* action = ActionOf(qbar->actions()[c.menu]->menu(), c.text);
+        ASSERT_NE(action, nullptr) << c.text.toStdString();
+        EXPECT_EQ(action->shortcut().toString(), c.shortcut) << c.text.toStdString();
+        reached.clear();
+        action->trigger();
+        ASSERT_EQ(reached.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(reached[0].handler, c.handler);
+        EXPECT_EQ(reached[0].index, c.index);
+    }
+    // Where a Linux user looks for them.
+    QAction* prefs = ActionOf(qbar->actions()[1]->menu(), "環境設定");
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->shortcut().toString(), "Ctrl+,");
+    EXPECT_NE(ActionOf(qbar->actions()[5]->menu(), "Kalvendoraについて..."), nullptr);
+    QAction* quit = ActionOf(qbar->actions()[0]->menu(), "終了");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut().toString(), "Ctrl+Q");
+    // Pattern 8 carries the check mark in the shown menu too.
+    EXPECT_TRUE(ActionOf(qbar->actions()[2]->menu(), "08：愛の讃歌")->isChecked());
     kv::MenuHandlerTrace = nullptr;
 }
 
