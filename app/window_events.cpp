@@ -74,8 +74,8 @@ void MW::Event_Open() {
     });
     OpeningStep([&] { PrefFile("open"); });
     // Whatever the preferences held, the window starts in a state it can show.
-    if (backFlag < 0 || backFlag >= kBodyStyleCount) backFlag = 0;
-    if (keyboardFlag != 0 && keyboardFlag != 1) keyboardFlag = 0;
+    backFlag = std::clamp<int64_t>(backFlag, 0, kBodyStyleCount - 1);
+    keyboardFlag = std::clamp<int64_t>(keyboardFlag, 0, 1);
     OpeningStep([&] { KeepOnScreen(*this); });
     OpeningStep([&] { SetBodyStyle(backFlag); });
     OpeningStep([&] {
