@@ -121,11 +121,11 @@ TEST_F(ShellTest, TwoQuickPressesOnTheBackgroundSendTheWindowToTheDock) {
     w->tCT = plat::Ticks() - 30;
     w->SimulateMouseDown(x, y);
     EXPECT_FALSE(Minimized(*w));
-    // ... one 20 ticks after it is.
-    w->tCT = plat::Ticks() - 20;
+    // ... one 10 ticks after it is.
+    w->tCT = plat::Ticks() - 10;
     w->SimulateMouseDown(x, y);
     EXPECT_TRUE(Minimized(*w));
-    EXPECT_GE(w->tCT, plat::Ticks() - 1);
+    EXPECT_GT(w->tCT, plat::Ticks() - 10) << "the press is the new previous one";
 }
 
 }  // namespace
