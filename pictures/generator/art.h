@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -55,8 +56,9 @@ void DrawPanelPictures(art::Registry& out);
 void DrawPatternPictures(art::Registry& out);
 void DrawBodyPictures(art::Registry& out);
 
-// One sheet showing every picture with its name.
-QImage ContactSheet(const art::Registry& pictures);
+// One sheet showing every picture with its name, in the given order.
+QImage ContactSheet(const art::Registry& pictures, const QStringList& order);
 // The staff and the piano as the window shows them, for review.
 QImage StaffPreview(const art::Registry& pictures);
 QImage PianoPreview(const art::Registry& pictures);
+QImage WindowPreviews(const art::Registry& pictures);

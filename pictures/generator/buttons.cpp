@@ -188,33 +188,35 @@ QImage TitleButton(QColor colour, QChar mark) {
     return image;
 }
 
-// A grand piano seen from the side, lid open.
+// A grand piano seen from the side, lid open, on three legs.
 void GrandPiano(QPainter& p, QPointF at, const QColor& body, const QColor& keys) {
     p.save();
     p.translate(at);
-    QPainterPath case_;
-    case_.moveTo(-16, -2);
-    case_.lineTo(10, -2);
-    case_.cubicTo(16, -2, 17, 4, 12, 6);
-    case_.lineTo(-16, 6);
-    case_.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(body);
+    QPainterPath case_(QPointF(-19, -1));
+    case_.lineTo(QPointF(9, -1));
+    case_.cubicTo(QPointF(17, -1), QPointF(20, 7), QPointF(13, 8));
+    case_.lineTo(QPointF(-19, 8));
+    case_.closeSubpath();
     p.drawPath(case_);
-    QPainterPath lid;
-    lid.moveTo(-15, -3);
-    lid.lineTo(12, -14);
-    lid.lineTo(13, -12);
-    lid.lineTo(-12, -3);
+    QPainterPath lid(QPointF(-17, -2));
+    lid.lineTo(QPointF(15, -17));
+    lid.lineTo(QPointF(16, -14));
+    lid.lineTo(QPointF(-13, -2));
     lid.closeSubpath();
     p.drawPath(lid);
+    p.setPen(QPen(body, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, -2), QPointF(7, -11));  // the lid's prop
+    p.drawLine(QPointF(-16, 8), QPointF(-16, 19));
+    p.drawLine(QPointF(10, 8), QPointF(10, 19));
+    p.drawLine(QPointF(-3, 8), QPointF(-3, 17));
+    p.drawLine(QPointF(-6, 17), QPointF(0, 17));  // the pedals
     p.setPen(QPen(body, 1.2));
-    p.drawLine(QPointF(4, -3), QPointF(4, -9));   // the lid's prop
-    p.drawLine(QPointF(-13, 6), QPointF(-13, 15));  // legs
-    p.drawLine(QPointF(9, 6), QPointF(9, 15));
-    p.drawLine(QPointF(-4, 6), QPointF(-4, 14));
-    p.fillRect(QRectF(-20, 0, 6, 2.5), keys);
-    for (int i = 0; i < 3; ++i) p.fillRect(QRectF(-19.5 + 2 * i, 0, 1, 1.3), body);
+    p.drawLine(QPointF(-17, -2), QPointF(-20, -8));  // the music desk
+    // The keyboard at the front, white keys under black.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(-24, 1, 6, 3), keys);
     p.restore();
 }
 

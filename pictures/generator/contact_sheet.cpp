@@ -2,6 +2,7 @@
 // enlarged pixel for pixel, see-through pixels over a checkerboard.
 
 #include <QFont>
+#include <QStringList>
 
 #include "art.h"
 
@@ -32,8 +33,8 @@ QImage AsShown(const QImage& image) {
 
 }  // namespace
 
-QImage ContactSheet(const art::Registry& pictures) {
-    const int count = static_cast<int>(pictures.All().size());
+QImage ContactSheet(const art::Registry& pictures, const QStringList& order) {
+    const int count = static_cast<int>(order.size());
     const int rows = (count + kColumns - 1) / kColumns;
     QImage sheet(kColumns * kCellW, rows * kCellH + 30, QImage::Format_RGB32);
     sheet.fill(QColor(232, 232, 228));
@@ -44,7 +45,8 @@ QImage ContactSheet(const art::Registry& pictures) {
     p.drawText(QPointF(8, 20), QString("Kalvendora pictures: %1").arg(count));
     p.setFont(art::PixelFont("DejaVu Sans", 11));
     int i = 0;
-    for (const auto& [name, image] : pictures.All()) {
+    for (const QString& name : order) {
+        const QImage& image = pictures.All().at(name);
         const QRect cell((i % kColumns) * kCellW, 30 + (i / kColumns) * kCellH, kCellW, kCellH);
         QImage shown = AsShown(image);
         QString note;
@@ -52,8 +54,9 @@ QImage ContactSheet(const art::Registry& pictures) {
             shown = shown.copy(0, 0, 432, shown.height());  // a long sheet: its first three bars
             note = " (3 bars)";
         }
+        // Small pictures grow pixel for pixel, the others are fitted to the cell.
         const int scale = std::min({4, kThumbW / shown.width(), kThumbH / shown.height()});
-        QImage thumb = scale >= 1 ? shown.scaled(shown.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        QImage thumb = scale >= 2 ? shown.scaled(shown.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                   : shown.scaled(kThumbW, kThumbH, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const QRect box(cell.left() + (kCellW - thumb.width()) / 2, cell.top() + 4 + (kThumbH - thumb.height()) / 2,
                         thumb.width(), thumb.height());

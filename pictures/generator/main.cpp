@@ -1,5 +1,6 @@
 // Draws the program's 179 pictures and writes them as "<name>.png" into the resource folder;
-// beside the contact sheet of all of them it writes previews of the staff and the piano.
+// beside the contact sheet of all of them it writes previews of the staff, the piano and the
+// window in each body style.
 //   kv_picture_generator <resource folder> <contact sheet file>
 
 #include <QDir>
@@ -62,8 +63,10 @@ int main(int argc, char** argv) {
 
     int faults = 0;
     std::set<QString> expected;
+    QStringList order;
     for (const Expected& e : kExpected) {
         expected.insert(e.name);
+        order << e.name;
         if (!pictures.Has(e.name)) {
             std::fprintf(stderr, "picture %s was not drawn\n", e.name);
             ++faults;
@@ -100,8 +103,9 @@ int main(int argc, char** argv) {
         }
     }
     const QDir review = QFileInfo(sheetPath).absoluteDir();
-    if (!Write(ContactSheet(pictures), sheetPath) || !Write(StaffPreview(pictures), review.filePath("staff-preview.png")) ||
-        !Write(PianoPreview(pictures), review.filePath("piano-preview.png"))) {
+    if (!Write(ContactSheet(pictures, order), sheetPath) || !Write(StaffPreview(pictures), review.filePath("staff-preview.png")) ||
+        !Write(PianoPreview(pictures), review.filePath("piano-preview.png")) ||
+        !Write(WindowPreviews(pictures), review.filePath("window-previews.png"))) {
         std::fprintf(stderr, "cannot write the review pictures into %s\n", qPrintable(review.path()));
         return 1;
     }

@@ -72,3 +72,42 @@ QImage PianoPreview(const art::Registry& pictures) {
     p.end();
     return piano.copy(0, 0, 700, 190).scaled(1400, 380, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
+
+// The window in each body style with the pictures its controls show at start, laid out at
+// half size, two to a row.
+QImage WindowPreviews(const art::Registry& pictures) {
+    const int w = 760, h = 335;
+    QImage sheet(2 * w, 6 * h, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 100, 110));
+    QPainter out(&sheet);
+    out.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int style = 0; style <= 10; ++style) {
+        QImage window(1520, 670, QImage::Format_ARGB32_Premultiplied);
+        window.fill(QColor(90, 100, 110));
+        QPainter p(&window);
+        p.drawImage(0, 0, pictures.All().at(QString("PianoBack%1").arg(style)));
+        Put(p, pictures, "Sheet", 45, 60);
+        p.drawImage(120, 60, pictures.All().at("Sheet1").copy(0, 0, 868, 188));
+        Put(p, pictures, "Repeat", 988, 60);
+        Put(p, pictures, "Te", 55, 89);
+        Put(p, pictures, "T4", 74, 131);
+        Put(p, pictures, "pianoB", 165, 447);
+        const struct {
+            const char* name;
+            int x, y;
+        } kPlaced[] = {{"PlayButton", 900, 324}, {"StopButton", 862, 324}, {"RepeatButton", 825, 324},
+                       {"ChangeMidi0", 567, 314}, {"PlayMidi0", 603, 314}, {"MidiToAiff0", 638, 314},
+                       {"PlayAiff0", 674, 314}, {"rButton", 21, 8}, {"yButton", 39, 8}, {"gButton", 57, 8},
+                       {"Speaker0", 969, 385}, {"PianoIcon0", 1413, 567}, {"Display", 811, 277},
+                       {"Display2", 1182, 29}, {"Display3", 592, 645}, {"ListBack", 1014, 143}};
+        for (const auto& c : kPlaced) Put(p, pictures, c.name, c.x, c.y);
+        for (int i = 0; i < 16; ++i) Put(p, pictures, QString("n%1").arg(QChar("0123456789ABCDEF"[i])), 241 + 19 * i, 300);
+        p.setFont(art::PixelFont("DejaVu Sans", 14, true));
+        p.setPen(QColor(0, 255, 255));
+        p.drawText(QRect(592, 645, 250, 20), Qt::AlignCenter, QString("PianoBack%1").arg(style));
+        p.end();
+        out.drawImage(QRect((style % 2) * w, (style / 2) * h, w, h), window);
+    }
+    out.end();
+    return sheet;
+}
