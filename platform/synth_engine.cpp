@@ -26,16 +26,22 @@ constexpr int kMidiChannels = 64;
 constexpr double kTruncationBias = 0.5;
 
 // Audio drivers tried in turn when none is named, each with the period size and count
-// it starts with unless the settings give them (frames at 48 kHz; see the benchmark).
+// it starts with unless the settings give them (frames at 48 kHz). Rendering a period
+// takes under 5 % of its length with 32 notes (bench_note_player), so the audio path
+// sets the period. Measured through PulseAudio 16 (null sink, 32 notes held): FluidSynth's
+// PulseAudio driver keeps one period queued; 768 frames gave 16 ms of latency and no
+// underrun in 50 s, 512 (10.7 ms) one underrun in about 6 s, 256 and less many.
+// PipeWire is taken to be alike. ALSA could not be measured here (no sound card): it
+// gets the same 16 ms as three periods of 256, two of them slack.
 struct DriverDefaults {
     const char* name;
     int periodSize;
     int periods;
 };
 constexpr DriverDefaults kDrivers[] = {
-    {"pipewire", 256, 2},
-    {"pulseaudio", 256, 2},
-    {"alsa", 128, 3},
+    {"pipewire", 768, 2},
+    {"pulseaudio", 768, 2},
+    {"alsa", 256, 3},
 };
 
 // FluidSynth's own messages: errors are kept for the engine's problem message, the rest
