@@ -45,33 +45,41 @@ constexpr DriverDefaults kDrivers[] = {
 };
 
 // FluidSynth's own messages: errors are kept for the engine's problem message, the rest
-// is dropped (the engine says what matters in one message of its own).
-std::mutex g_logMutex;
-std::string g_lastError;
+// is dropped (the engine says what matters in one message of its own). The store is never
+// destroyed: an engine may be deleted during static destruction and FluidSynth may log then.
+struct FluidLog {
+    std::mutex mutex;
+    std::string lastError;
+};
+FluidLog& Log() {
+    static FluidLog* log = new FluidLog;
+    return *log;
+}
 
 void CollectFluidLog(int level, const char* message, void*) {
     if (level > FLUID_ERR || !message) return;
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    g_lastError = message;
+    std::lock_guard<std::mutex> lock(Log().mutex);
+    Log().lastError = message;
 }
 
 void InstallFluidLog() {
     static std::once_flag once;
     std::call_once(once, [] {
+        Log();
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, CollectFluidLog, nullptr);
     });
 }
 
 void ClearFluidError() {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    g_lastError.clear();
+    std::lock_guard<std::mutex> lock(Log().mutex);
+    Log().lastError.clear();
 }
 
 std::string TakeFluidError(const char* fallback) {
-    std::lock_guard<std::mutex> lock(g_logMutex);
-    std::string e = g_lastError.empty() ? fallback : g_lastError;
-    g_lastError.clear();
+    std::lock_guard<std::mutex> lock(Log().mutex);
+    std::string e = Log().lastError.empty() ? fallback : Log().lastError;
+    Log().lastError.clear();
     return e;
 }
 
