@@ -72,18 +72,34 @@ void Ridge(QPainter& p, std::initializer_list<QPointF> peaks, const QColor& body
     p.drawPath(ridge);
     if (snow.alpha() == 0) return;
     // Snow lies on the ridge wherever it rises above the snow line, deeper the higher it is,
-    // with a ragged lower edge.
+    // with a wavy lower edge.
+    std::vector<QPointF> top, bottom;
     QPainterPath cap;
+    auto close = [&] {
+        if (top.size() > 1) {
+            QPainterPath run(top.front());
+            for (const QPointF& q : top) run.lineTo(q);
+            for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) run.lineTo(*it);
+            run.closeSubpath();
+            cap.addPath(run);
+        }
+        top.clear();
+        bottom.clear();
+    };
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
         const QPointF a = pts[i], b = pts[i + 1];
-        for (double x = a.x(); x < b.x(); x += 3) {
-            const double t = (x - a.x()) / (b.x() - a.x());
-            const double y = a.y() + t * (b.y() - a.y());
-            if (y >= snowLine) continue;
-            const double depth = (snowLine - y) * (0.8 + 0.35 * std::sin(x * 0.23) * std::sin(x * 0.05));
-            cap.addRect(QRectF(x, y - 1, 3.2, depth + 1));
+        for (double x = a.x(); x < b.x(); x += 2) {
+            const double y = a.y() + (x - a.x()) / (b.x() - a.x()) * (b.y() - a.y());
+            if (y >= snowLine) {
+                close();
+                continue;
+            }
+            const double depth = (snowLine - y) * (0.85 + 0.3 * std::sin(x * 0.09));
+            top.emplace_back(x, y - 1);
+            bottom.emplace_back(x, y + depth);
         }
     }
+    close();
     p.save();
     p.setClipPath(ridge);
     p.setBrush(snow);

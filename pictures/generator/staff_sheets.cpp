@@ -31,16 +31,17 @@ void SystemLine(QPainter& p, int x, int width, int top) {
     p.fillRect(x, y0, width, y1 - y0 + 1, art::kStaffLine);
 }
 
-// Faint dotted lines where ledger lines would go: above, between and below the staves.
+// Faint dotted lines where ledger lines would go: above, between and below the staves;
+// the one of middle C a little stronger.
 void LedgerGuides(QPainter& p, int x0, int x1, int top) {
-    const QColor guide(226, 221, 204);
-    auto dotted = [&](int row) {
+    auto dotted = [&](int row, const QColor& guide, int dash) {
         const int y = Line(row, top);
-        for (int x = x0 + 2; x < x1; x += 4) p.fillRect(x, y, 2, 1, guide);
+        for (int x = x0 + 2; x < x1; x += 2 * dash) p.fillRect(x, y, dash, 1, guide);
     };
-    for (int r = 1; r <= 17; r += 2) dotted(r);
-    dotted(kMiddleC);
-    for (int r = 41; r <= 51; r += 2) dotted(r);
+    const QColor faint(226, 221, 204);
+    for (int r = 1; r <= 17; r += 2) dotted(r, faint, 2);
+    dotted(kMiddleC, QColor(196, 188, 164), 3);
+    for (int r = 41; r <= 51; r += 2) dotted(r, faint, 2);
 }
 
 void Brace(QPainter& p, double x, int top) {
