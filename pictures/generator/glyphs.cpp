@@ -141,7 +141,6 @@ void NoteHead(QPainter& p, QPointF at, double w, double h, Head head, const QCol
     } else {
         // The open heads: a ring, thick at its sides; the whole note's hole leans the other way.
         QPainterPath hole;
-        p.save();
         if (head == Head::Whole) {
             QTransform t;
             t.rotate(50);
@@ -150,7 +149,6 @@ void NoteHead(QPainter& p, QPointF at, double w, double h, Head head, const QCol
         } else {
             hole.addEllipse(QPointF(0, 0), w * 0.36, h * 0.20);
         }
-        p.restore();
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         p.drawPath(outer.subtracted(hole));
@@ -186,10 +184,10 @@ void Digits(QPainter& p, const QRectF& box, const QString& text, double pixels, 
     p.setFont(font);
     p.setPen(ink);
     QFontMetricsF fm(font);
-    const QRectF ink_box = fm.tightBoundingRect(text);
+    const QRectF inked = fm.tightBoundingRect(text);
     // Centre the digits' ink, not their line box.
-    const double x = box.center().x() - ink_box.center().x();
-    const double y = box.center().y() - ink_box.center().y();
+    const double x = box.center().x() - inked.center().x();
+    const double y = box.center().y() - inked.center().y();
     p.drawText(QPointF(x, y), text);
     p.restore();
 }
