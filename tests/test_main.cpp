@@ -3,11 +3,18 @@
 
 #include <cstdlib>
 
+#include "platform/synth_engine.h"
+
 // Every test program gets a headless application object, so that widgets,
-// pictures and timers work as they do in the program.
+// pictures and timers work as they do in the program, and a synthesizer that
+// renders offline instead of opening the audio device.
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    plat::SynthConfig synth;
+    synth.offline = true;
+    synth.readEnvironment = false;
+    plat::SynthEngine::ConfigureShared(synth);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
