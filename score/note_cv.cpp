@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "pictures/pictures.h"
+#include "score/note_edit.h"
 #include "score/note_pictures.h"
 #include "score/note_token.h"
 
@@ -93,7 +94,7 @@ bool NoteCV::Event_KeyDown(const std::string& key) {
     if (key == "\b") {
         // Closing inside its own event detaches the note at once; it is destroyed after
         // this event returns.
-        Close();
+        DeleteNote(*this);
         return true;
     }
     if (QWidget* w = widget()) w->setCursor(Qt::OpenHandCursor);
