@@ -70,7 +70,7 @@ TEST_F(NoteWindow, DropSnapsBoundsAndNudgesThePlaceAndDerivesPictureAndPitch) {
         {200, 167, 200, 168, 47, false, n4, "B294"},
     };
     for (const auto& c : cases) {
-        NoteSpec s;
+        NoteSetup s;
         s.left = c.left;
         s.top = c.top;
         s.nline = 62;
@@ -90,7 +90,7 @@ TEST_F(NoteWindow, DropSnapsBoundsAndNudgesThePlaceAndDerivesPictureAndPitch) {
 }
 
 TEST_F(NoteWindow, AClickWithoutMovingKeepsAGridNoteAsItWasAndTheScoreUnchanged) {
-    NoteSpec s;
+    NoteSetup s;
     s.left = 328;
     s.top = 135;
     s.nline = 65;
@@ -132,7 +132,7 @@ TEST_F(NoteWindow, DropAppliesTheKeySignatureAndTheShownSign) {
     };
     for (const auto& c : cases) {
         w->keyN = c.keyN;
-        NoteSpec s;
+        NoteSetup s;
         s.top = c.top;
         s.nline = 0;
         s.sib = c.sib;
@@ -149,7 +149,7 @@ TEST_F(NoteWindow, DropAppliesTheKeySignatureAndTheShownSign) {
 
 TEST_F(NoteWindow, DraggingAcrossRowsRederivesTheKeyOffset) {
     w->keyN = 1;  // F sharp
-    NoteSpec s;
+    NoteSetup s;
     s.top = 135;
     s.nline = 65;
     s.ks = 1;

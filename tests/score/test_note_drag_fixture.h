@@ -31,7 +31,7 @@ public:
     }
 };
 
-struct NoteSpec {
+struct NoteSetup {
     int left = 200;
     int top = 144;
     int64_t nline = 60, sf = 0, ks = 0, sib = 0;
@@ -56,7 +56,7 @@ protected:
         kv::SetNoteTicksSource({});
     }
 
-    kv::NoteCV* Add(const NoteSpec& s) {
+    kv::NoteCV* Add(const NoteSetup& s) {
         kv::NoteCV* n = kv::NewNoteControl(*w);
         n->SetVe(s.ve);
         n->SetDr(s.dr);
@@ -71,7 +71,7 @@ protected:
         return n;
     }
     kv::NoteCV* AddRest(int left, int top, const std::string& dr = "4") {
-        NoteSpec s;
+        NoteSetup s;
         s.left = left;
         s.top = top;
         s.nline = 0;

@@ -39,7 +39,7 @@ std::vector<std::string> Checked(const plat::MenuItem& m) {
 
 TEST_F(NoteWindow, TheMenuHoldsThreeSubmenusWithTheNotesCodesChecked) {
     struct Case {
-        NoteSpec note;
+        NoteSetup note;
         std::vector<std::string> velocity, duration, accidental;
     } cases[] = {
         {{.ve = "9", .dr = "4"}, {"9:m"}, {"4:4音符"}, {"0:  "}},
@@ -76,7 +76,7 @@ TEST_F(NoteWindow, MenuChoicesChangeTheNoteInPlace) {
     using Pic = plat::PicturePtr (*)();
     struct Case {
         const char* what;
-        NoteSpec note;
+        NoteSetup note;
         int64_t keyN;
         const char* item;
         // afterwards
