@@ -32,10 +32,6 @@ bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitIte
 // Score model and staff notes
 
 // Staff editing
-void MW::NBB_Open(plat::BevelButton& b) { MemberIndex(b, members::NBB); }
-void MW::NBB_Action(plat::BevelButton& b) { MemberIndex(b, members::NBB); }
-void MW::VBB_Open(plat::BevelButton& b) { MemberIndex(b, members::VBB); }
-void MW::VBB_Action(plat::BevelButton& b) { MemberIndex(b, members::VBB); }
 void MW::KCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
 bool MW::KCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::KCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
@@ -44,12 +40,8 @@ void MW::TCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
 bool MW::TCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::TCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::TCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
-void MW::MCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-bool MW::MCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-void MW::MCV_MouseEnter(plat::Canvas& /*c*/) {}
 bool MW::MCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::MCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
-void MW::MCV_MouseUp(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
 bool MW::MSB_MouseDown(plat::ScrollBar& /*s*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 void MW::MSB_ValueChanged(plat::ScrollBar& /*s*/) {}
 void MW::MSB_MouseEnter(plat::ScrollBar& /*s*/) {}
@@ -57,7 +49,6 @@ void MW::MSB_MouseExit(plat::ScrollBar& /*s*/) {}
 void MW::MSB_Open(plat::ScrollBar& /*s*/) {}
 bool MW::_EditNote_Action() { return false; }
 bool MW::_EditBar_Action(int64_t /*index*/) { return false; }
-void MW::InScore(int64_t /*pitch*/, int64_t /*accidental*/) {}
 void MW::ClearNotes() {}
 void MW::MoveNotes(int64_t /*steps*/) {}
 void MW::BarClear() {}
@@ -72,20 +63,6 @@ void MW::NoteDeleteDialog() {}
 void MW::NoteDeleteDialog2() {}
 
 // Keyboard and piano input
-void MW::RBT_Action(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
-void MW::RBT_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
-void MW::RBT_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
-bool MW::RBT_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBT); return false; }
-void MW::RBT_Open(plat::RadioButton& r) { MemberIndex(r, members::RBT); }
-void MW::PianoCV_MouseUp(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-void MW::PianoCV_MouseExit(plat::Canvas& /*c*/) {}
-void MW::PianoCV_MouseEnter(plat::Canvas& /*c*/) {}
-bool MW::PianoCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-void MW::PianoCV_Open(plat::Canvas& /*c*/) {}
-void MW::Ti0_Action(plat::Timer& /*t*/) {}
-bool MW::Event_KeyDown(const std::string& /*key*/) { return false; }
-void MW::KeyPush(int64_t /*noteNumber*/, int64_t /*velocity*/) {}
-void MW::KeyPushH(int64_t /*noteNumber*/, int64_t /*velocity*/) {}
 
 // Sound
 void MW::RBN_Open(plat::RadioButton& r) { MemberIndex(r, members::RBN); }

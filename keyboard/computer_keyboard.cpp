@@ -1,0 +1,62 @@
+// The computer keyboard as a piano: Ti0 polls the 45 keys of the key map on every pass of
+// the event loop and sounds them on NP(0). A key sounds once when it goes down (its flag
+// armed by an earlier release) and ends its note when it comes up.
+
+#include "keyboard/computer_keyboard.h"
+
+#include "keyboard/computer_key_map.h"
+#include "keyboard/piano_keys.h"
+#include "mainwindow/mw.h"
+#include "platform/keyboard.h"
+#include "platform/note_player.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int64_t kComputerKeyVelocity = 90;
+constexpr int64_t kComputerKeyPlayer = 0;
+
+int64_t KeyCode(const MW& w, const ComputerKey& k) {
+    if (k.layoutIndex < 0) return k.code;
+    return w.key[static_cast<size_t>(k.layoutIndex)];
+}
+
+bool IsDown(const MW& w, const ComputerKey& k) {
+    return plat::Keyboard::AsyncKeyDown(static_cast<int>(KeyCode(w, k)));
+}
+
+void ReleaseKey(MW& w, const ComputerKey& k) {
+    DrawPianoKey(w, k.note, false);
+    if (std::optional<int64_t> pitch = KeyPitch(w, k.note)) SendKeyNote(w, kComputerKeyPlayer, *pitch, 0);
+}
+
+}  // namespace
+
+void MW::Ti0_Action(plat::Timer& /*t*/) {
+    for (const ComputerKey& k : ComputerKeyMap) {
+        const size_t f = static_cast<size_t>(k.flagIndex);
+        if (IsDown(*this, k) && flag[f]) {
+            if (std::optional<int64_t> pitch = KeyPitch(*this, k.note))
+                SendKeyNote(*this, kComputerKeyPlayer, *pitch, kComputerKeyVelocity);
+            DrawPianoKey(*this, k.note, true);
+            flag[f] = false;
+            continue;
+        }
+        if (!IsDown(*this, k) && !flag[f]) {
+            ReleaseKey(*this, k);
+            flag[f] = true;
+        }
+    }
+    RefreshPiano(*this);
+}
+
+void ReleaseComputerKeys(MW& w) {
+    for (const ComputerKey& k : ComputerKeyMap) {
+        if (!w.flag[static_cast<size_t>(k.flagIndex)]) ReleaseKey(w, k);
+    }
+    if (plat::NotePlayer* np = w.NP(kComputerKeyPlayer)) np->AllNotesOff();
+    RefreshPiano(w);
+}
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+#include "keyboard/piano_keys.h"
+
+#include "mainwindow/mw.h"
+#include "pictures/picture_rules.h"
+#include "platform/canvas.h"
+#include "platform/note_player.h"
+
+namespace kv {
+
+std::optional<int64_t> KeyPitch(const MW& w, int64_t note) {
+    if (note < 0 || note >= static_cast<int64_t>(w.p.size())) return std::nullopt;
+    return w.p[static_cast<size_t>(note)];
+}
+
+void SendKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity) {
+    plat::NotePlayer* np = w.NP(player);
+    if (!np) return;
+    if (PianoNoteTrace) PianoNoteTrace(player, pitch, velocity);
+    np->PlayNote(pitch, velocity);
+}
+
+void DrawPianoKey(MW& w, int64_t note, bool pressed) {
+    std::optional<PianoKeyPicture> key = PianoKeyPictures(note);
+    if (!key) return;
+    plat::Canvas* piano = w.PianoCV();
+    if (!piano) return;
+    plat::PicturePtr backdrop = piano->Backdrop();
+    if (!backdrop) return;
+    plat::PicturePtr pic = (pressed ? key->pressed : key->released)();
+    if (!pic) return;
+    if (PianoDrawTrace) PianoDrawTrace(note, pressed);
+    backdrop->graphics().DrawPicture(pic, key->x, 0);
+}
+
+void RefreshPiano(MW& w) {
+    if (plat::Canvas* piano = w.PianoCV()) piano->Refresh();
+}
+
+}  // namespace kv
