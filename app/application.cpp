@@ -9,6 +9,7 @@
 
 #include "app/file_types.h"
 #include "app/menu_bar.h"
+#include "files/score_documents.h"
 #include "mainwindow/mw.h"
 #include "platform/clock.h"
 #include "platform/control.h"
@@ -64,7 +65,7 @@ void App::Event_OpenDocument(const std::string& path) {
     }
     MW* w = MWInstance();
     if (!w || w->noteReading || w->playflag || w->repeatflag) return;
-    w->OpenFile1(path);
+    OpenScoreDocument(*w, path);
 }
 
 App& TheApp() {

@@ -12,6 +12,7 @@
 #include "app/body_style.h"
 #include "app/file_types.h"
 #include "app/groval_module.h"
+#include "files/key_code_table.h"
 #include "mainwindow/mw.h"
 #include "platform/control.h"
 #include "platform/group_box.h"
@@ -27,13 +28,6 @@
 namespace kv {
 
 namespace {
-
-// Layout-dependent keys of the computer-keyboard piano, Mac virtual key codes; entries
-// 5 to 7 are not read by anything and hold no key.
-constexpr std::array<std::array<int64_t, 8>, 2> kLayoutKeys = {{
-    {53, 36, 59, 94, 56, -1, -1, -1},  // JIS
-    {50, 42, 57, 56, 94, -1, -1, -1},  // US
-}};
 
 // One step of the opening; a failure is reported and the next step runs all the same,
 // so that the window always becomes usable.
@@ -78,10 +72,7 @@ void MW::Event_Open() {
     keyboardFlag = std::clamp<int64_t>(keyboardFlag, 0, 1);
     OpeningStep([&] { KeepOnScreen(*this); });
     OpeningStep([&] { SetBodyStyle(backFlag); });
-    OpeningStep([&] {
-        const auto& codes = kLayoutKeys[keyboardFlag == 0 ? 0 : 1];
-        for (size_t i = 0; i < codes.size(); ++i) key[i] = codes[i];
-    });
+    OpeningStep([&] { FillKeyCodes(key, keyboardFlag); });
     preNote[0] = 136;
     preNote[1] = 117;
     OpeningStep([&] { SetMouseCursor("finger"); });

@@ -118,6 +118,12 @@ void MW::wireWindowEvents() {
     plat::Window::MouseEnter = [this, alive] { if (*alive) Event_MouseEnter(); };
     plat::Window::KeyDown = [this, alive](const std::string& key) { return *alive && Event_KeyDown(key); };
     plat::Window::EnableMenuItems = [this, alive] { if (*alive) Event_EnableMenuItems(); };
+    plat::Window::DropFiles = [this, alive](const std::vector<std::string>& paths) {
+        if (!*alive) return;
+        plat::DragItem drop;
+        drop.FilePaths = paths;
+        Event_DropObject(drop, 0);
+    };
 }
 
 void MW::Layout() {

@@ -111,32 +111,6 @@ void MW::HarmonicScale() {}
 void MW::SaveMidi() {}
 
 // Score files and preferences
-void MW::LB0_DoubleClick(plat::ListBox& /*lb*/) {}
-bool MW::LB0_DragRow(plat::ListBox& /*lb*/, plat::DragItem& /*drag*/, int64_t /*row*/) { return false; }
-void MW::LB0_Open(plat::ListBox& /*lb*/) {}
-bool MW::LB0_CellBackgroundPaint(plat::ListBox& /*lb*/, plat::Graphics& /*g*/, int64_t /*row*/, int64_t /*column*/) { return false; }
-bool MW::LB0_MouseDown(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-void MW::LB0_MouseDrag(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) {}
-void MW::LB0_MouseUp(plat::ListBox& /*lb*/, int64_t /*x*/, int64_t /*y*/) {}
-void MW::LB0_DropObject(plat::ListBox& /*lb*/, plat::DragItem& /*obj*/, int64_t /*action*/) {}
-void MW::MBB_Action(plat::BevelButton& b) { MemberIndex(b, members::MBB); }
-void MW::EF_LostFocus(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
-void MW::EF_Open(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
-void MW::EF_GotFocus(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
-void MW::EF_TextChange(plat::TextArea& ta) { MemberIndex(ta, members::EF); }
-bool MW::Event_CancelClose(bool /*appQuitting*/) { return false; }
-void MW::Event_DropObject(plat::DragItem& /*obj*/, int64_t /*action*/) {}
-bool MW::_FileOpen_Action() { return false; }
-bool MW::_FileSave_Action() { return false; }
-bool MW::_prefarance_Action() { return false; }
-void MW::PrefFile(const std::string& /*mode*/) {}
-void MW::SaveFile() {}
-void MW::OpenFile() {}
-void MW::LBList() {}
-void MW::OpenFile1(const std::string& /*path*/) {}
-void MW::SetNotes() {}
-void MW::noteChangedCheck() {}
-void MW::ReadNote(int64_t /*row*/) {}
 
 // Chords and accompaniment
 void MW::CKBB_Open(plat::BevelButton& b) { MemberIndex(b, members::CKBB); }

@@ -449,10 +449,10 @@ public:
     void SaveFile();
     void OpenFile();
     void LBList();
-    void OpenFile1(const std::string& path);
+    void OpenFile1(const std::string& text);
     void SetNotes();
     void noteChangedCheck();
-    void ReadNote(int64_t row);
+    void ReadNote(int64_t flag);
 
     // ---- Chords and accompaniment (chords/) --------------------------------------
     void CKBB_Open(plat::BevelButton& b);

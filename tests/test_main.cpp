@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,13 @@
 // renders offline instead of opening the audio device.
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Preferences, the Trash and other per-user files go to a folder of this run, never
+    // to the real home folder.
+    QTemporaryDir userFolders;
+    if (userFolders.isValid()) {
+        setenv("XDG_CONFIG_HOME", (userFolders.path() + "/config").toLocal8Bit().constData(), 1);
+        setenv("XDG_DATA_HOME", (userFolders.path() + "/data").toLocal8Bit().constData(), 1);
+    }
     QApplication app(argc, argv);
     plat::SynthConfig synth;
     synth.offline = true;

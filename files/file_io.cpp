@@ -1,0 +1,136 @@
+#include "files/file_io.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+namespace kv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool HasScreen() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+QString FilterOf(const std::string& fileType) {
+    if (fileType == "text/note") return QStringLiteral("楽譜 (*.note)");
+    return QStringLiteral("すべて (*)");
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, size_t limit) {
+    QFile f(Q(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = "ファイルを開けません: " + path + " (" + f.errorString().toStdString() + ")";
+        return false;
+    }
+    if (f.size() > static_cast<qint64>(limit)) {
+        error = "ファイルが大きすぎます: " + path;
+        return false;
+    }
+    const QByteArray data = f.read(static_cast<qint64>(limit) + 1);
+    if (f.error() != QFileDevice::NoError) {
+        error = "ファイルを読めません: " + path + " (" + f.errorString().toStdString() + ")";
+        return false;
+    }
+    if (static_cast<size_t>(data.size()) > limit) {
+        error = "ファイルが大きすぎます: " + path;
+        return false;
+    }
+    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    QSaveFile f(Q(path));
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = "ファイルを書き込めません: " + path + " (" + f.errorString().toStdString() + ")";
+        return false;
+    }
+    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !f.commit()) {
+        error = "ファイルを書き込めません: " + path + " (" + f.errorString().toStdString() + ")";
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error) {
+    const QFileInfo source(Q(path));
+    const QDir dir(Q(folder));
+    if (!dir.exists()) {
+        error = "移動先のフォルダがありません: " + folder;
+        return false;
+    }
+    const QString target = dir.filePath(source.fileName());
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        error = "同じ名前の項目があるため移動しませんでした: " + target.toStdString();
+        return false;
+    }
+    if (!QFile::rename(source.filePath(), target)) {
+        error = "移動できませんでした: " + path + " → " + folder;
+        return false;
+    }
+    return true;
+}
+
+namespace FileDialogs {
+
+OpenChooser ChooseOpenFile;
+SaveChooser ChooseSaveFile;
+SavePrompt AskSave;
+
+std::string OpenFileDialog(const std::string& fileType) {
+    if (ChooseOpenFile) return ChooseOpenFile(fileType);
+    if (!HasScreen()) return {};
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), FilterOf(fileType))
+        .toStdString();
+}
+
+std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName) {
+    if (ChooseSaveFile) return ChooseSaveFile(fileType, proposedName);
+    if (!HasScreen()) return {};
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(FilterOf(fileType));
+    if (fileType == "text/note") dialog.setDefaultSuffix(QStringLiteral("note"));
+    // A title may hold a slash; the proposal is a plain file name.
+    QString name = Q(proposedName);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toStdString();
+}
+
+SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation) {
+    if (AskSave) return AskSave(message, explanation);
+    if (!HasScreen()) return SaveAnswer::DontSave;  // the default button
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(Q(message));
+    box.setInformativeText(Q(explanation));
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(dontSave);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == dontSave) return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
+}
+
+}  // namespace FileDialogs
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+#pragma once
+// Reading and writing the program's files, and the dialogs that choose them. Every file
+// is written whole or not at all. The dialogs are hooks, so that tests (and a screenless
+// run) answer them without a modal dialog.
+
+#include <functional>
+#include <string>
+
+namespace kv {
+
+// The whole file as bytes; false with a message when it cannot be read or is larger
+// than `limit` bytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                   size_t limit = size_t(64) << 20);
+// Writes `bytes` as the file's whole new content, replacing it only once all is written;
+// false with a message (the old file, if any, stays).
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
+
+// Moves a file into `folder` under its own name, never over an existing item: false with
+// a message when the folder already holds that name or the move fails.
+bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error);
+
+namespace FileDialogs {
+
+// Answer of the save prompt at quit.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
+// The chosen file, or "" when cancelled. `fileType` is the file type's name ("text/note").
+using OpenChooser = std::function<std::string(const std::string& fileType)>;
+using SaveChooser = std::function<std::string(const std::string& fileType, const std::string& proposedName)>;
+using SavePrompt = std::function<SaveAnswer(const std::string& message, const std::string& explanation)>;
+
+// The hooks in force; unset, the platform's dialogs run (without a screen they cancel).
+extern OpenChooser ChooseOpenFile;
+extern SaveChooser ChooseSaveFile;
+extern SavePrompt AskSave;
+
+std::string OpenFileDialog(const std::string& fileType);
+std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName);
+SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation);
+
+}  // namespace FileDialogs
+
+}  // namespace kv

@@ -1,0 +1,201 @@
+// Saving and loading scores on the main window: the save and open dialogs, the loader
+// that every way in shares, the loading indicator and files dropped on the window.
+
+#include <algorithm>
+
+#include "files/file_io.h"
+#include "files/key_names.h"
+#include "files/score_documents.h"
+#include "files/score_line.h"
+#include "mainwindow/mw.h"
+#include "pictures/picture_rules.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/resources.h"
+#include "platform/scroll_bar.h"
+#include "platform/slider.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+#include "score/note_cv.h"
+
+namespace kv {
+
+namespace {
+
+// Window coordinates beyond this are no place on any staff; a number read from a file
+// is held to it so that the widget geometry stays sound.
+constexpr int64_t kCoordinateLimit = 1 << 23;
+
+int Coordinate(int64_t v) { return static_cast<int>(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)); }
+
+// The format has no escaping: a ";" in a text would shift every later field.
+std::string FieldText(std::string text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ';') out += "；";
+        else out += c;
+    }
+    return out;
+}
+
+NoteFileText ScoreOf(MW& w) {
+    NoteFileText s;
+    for (int64_t i = 1; NoteCV* n = w.ICV(i); ++i) {
+        s.notes.push_back({n->Left(), n->Top(), n->position ? "1" : "0", n->noteNo(), n->nline(),
+                           n->sf(), n->sib, n->ks(), n->ve(), n->dr(), n->note()});
+    }
+    s.title = FieldText(w.EF(0)->Text());
+    s.comment = FieldText(w.EF(1)->Text());
+    s.family = w.BBI0()->MenuValue();
+    s.instrument = w.BBI1()->MenuValue();
+    s.tempo = w.SL(1)->Value();
+    s.keyN = w.keyN;
+    s.timeN = w.timeN;
+    s.chords = FieldText(w.EFC()->Text());
+    s.tuning = w.tuningflag;
+    return s;
+}
+
+void ClearStaff(MW& w) {
+    w.ClearNotes();
+    w.MSB()->SetValue(0);
+    while (NoteCV* n = w.ICV(1)) n->Close();
+}
+
+// The settings of a score, then its notes; the staff has been cleared.
+void ApplySettings(MW& w, const NoteFileText& s, int64_t defaultTuning) {
+    w.EF(0)->SetText(s.title);
+    w.EF(1)->SetText(s.comment);
+    w.BBI0Action(s.family);
+    w.BBI1Action(s.instrument);
+    w.SL(1)->SetValue(static_cast<int>(std::clamp<int64_t>(s.tempo, INT32_MIN, INT32_MAX)));
+    w.keyN = s.keyN;
+    w.timeN = s.timeN;
+    w.EFC()->SetText(s.chords);
+    w.tuningflag = s.tuning.value_or(defaultTuning);
+    w.PMS()->SetListIndex(w.tuningflag);
+}
+
+void ApplyPicturesAndNotes(MW& w, const NoteFileText& s) {
+    if (PictureAccessor key = KeySignaturePicture(w.keyN)) w.KCV()->SetBackdrop(key());
+    w.ST(34)->SetText(KeyName(w.keyN));
+    if (PictureAccessor time = TimeSignaturePicture(w.timeN)) {
+        w.TCV()->SetBackdrop(time());
+        w.MCV()->SetBackdrop(StaffSheetPicture(w.timeN)());
+    }
+    for (const NoteFileRecord& r : s.notes) {
+        NoteCV* n = NewNoteControl(w);
+        n->SetLeft(Coordinate(r.left));
+        n->SetTop(Coordinate(r.top));
+        n->SetPitch(r.nline, r.sf, r.ks);
+        n->sib = r.sib;
+        n->SetVe(r.ve);
+        n->SetDr(r.dr);
+        n->position = r.position != "0";
+        n->SetBackdrop(n->position ? w.uNotePicture(r.dr) : w.nNotePicture(r.dr));
+        if (r.ve == "0") n->SetBackdrop(w.rNotePicture(r.dr));
+        n->SetVisible(true);
+        n->Refresh();
+    }
+}
+
+// Reads a score file for a load; false (said) when it cannot be read.
+bool ReadScore(const std::string& path, std::string& text) {
+    std::string error;
+    if (ReadWholeFile(path, text, error, kMaxScoreFileBytes + 1)) return true;
+    plat::ReportProblem(error);
+    return false;
+}
+
+bool Busy(const MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
+
+}  // namespace
+
+void MW::SaveFile() {
+    MSB()->SetValue(0);
+    const NoteFileText score = ScoreOf(*this);
+    const std::string path = FileDialogs::SaveFileDialog("text/note", EF(0)->Text());
+    if (path.empty()) return;
+    std::string error;
+    if (!WriteWholeFile(path, WriteNoteFileText(score) + "\n", error)) {
+        plat::ReportProblem("楽譜を保存できませんでした。" + error);
+        return;
+    }
+    NoteChanged = false;
+}
+
+void MW::OpenFile() {
+    const std::string path = FileDialogs::OpenFileDialog("text/note");
+    if (path.empty()) return;
+    std::string text;
+    if (!ReadScore(path, text)) return;
+    const NoteFileParse parsed = ParseNoteFileText(text);
+    if (!parsed.ok) {
+        plat::ReportProblem(parsed.error + ": " + path);
+        return;
+    }
+    ClearStaff(*this);
+    ApplySettings(*this, parsed.score, 0);
+    ApplyPicturesAndNotes(*this, parsed.score);
+}
+
+void MW::OpenFile1(const std::string& text) {
+    const NoteFileParse parsed = ParseNoteFileText(text);
+    if (!parsed.ok) {
+        plat::ReportProblem(parsed.error);
+        return;
+    }
+    ClearStaff(*this);
+    ApplySettings(*this, parsed.score, 2);
+    ApplyPicturesAndNotes(*this, parsed.score);
+}
+
+bool MW::_FileOpen_Action() {
+    if (!Busy(*this)) OpenFile();
+    return false;
+}
+
+bool MW::_FileSave_Action() {
+    if (!Busy(*this)) SaveFile();
+    return false;
+}
+
+void MW::ReadNote(int64_t flag) {
+    if (flag != 0) {
+        SetMouseCursor("wait");
+        ST(17)->SetVisible(true);
+        ST(17)->RefreshNow();
+        noteReading = true;
+    } else {
+        SetMouseCursor("finger");
+        ST(17)->SetVisible(false);
+        noteReading = false;
+    }
+}
+
+void MW::Event_DropObject(plat::DragItem& obj, int64_t /*action*/) {
+    if (Busy(*this)) return;
+    if (obj.FilePaths.empty()) return;
+    ReadNote(1);
+    struct Off {
+        MW& w;
+        ~Off() { w.ReadNote(0); }
+    } off{*this};
+    std::string text;
+    if (!ReadScore(obj.FilePaths.front(), text)) return;
+    OpenFile1(text);
+    PMS()->SetListIndex(tuningflag);
+}
+
+bool OpenScoreDocument(MW& w, const std::string& path) {
+    if (Busy(w)) return false;
+    std::string text;
+    if (!ReadScore(path, text)) return false;
+    w.OpenFile1(text);
+    return true;
+}
+
+}  // namespace kv
