@@ -32,32 +32,16 @@ bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitIte
 // Score model and staff notes
 
 // Staff editing
-void MW::KCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-bool MW::KCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::KCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::KCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
-void MW::TCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-bool MW::TCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::TCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::TCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 bool MW::MCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::MCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
-bool MW::MSB_MouseDown(plat::ScrollBar& /*s*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-void MW::MSB_ValueChanged(plat::ScrollBar& /*s*/) {}
-void MW::MSB_MouseEnter(plat::ScrollBar& /*s*/) {}
-void MW::MSB_MouseExit(plat::ScrollBar& /*s*/) {}
-void MW::MSB_Open(plat::ScrollBar& /*s*/) {}
 bool MW::_EditNote_Action() { return false; }
 bool MW::_EditBar_Action(int64_t /*index*/) { return false; }
-void MW::ClearNotes() {}
 void MW::MoveNotes(int64_t /*steps*/) {}
 void MW::BarClear() {}
-void MW::ChangeKeyC() {}
 void MW::BarDelete() {}
 void MW::BarCopy() {}
 void MW::BarAdd() {}
 void MW::CopyNote(int64_t /*x*/, int64_t /*top*/, bool /*position*/, int64_t /*noteNumber*/, int64_t /*nline*/, int64_t /*sf*/, int64_t /*sib*/, int64_t /*ks*/, const std::string& /*ve*/, const std::string& /*dr*/, const std::string& /*token*/) {}
-void MW::ClearNotes2() {}
 void MW::BarDouble() {}
 void MW::NoteDeleteDialog() {}
 void MW::NoteDeleteDialog2() {}

@@ -1,0 +1,127 @@
+// Scrolling the staff by whole bars, and emptying the score.
+#include "editing_fixture.h"
+
+#include "pictures/pictures.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+
+using namespace kv;
+using editing_test::EditWindow;
+
+using StaffScroll = EditWindow;
+
+TEST_F(StaffScroll, ValuesSnapToWholeBarsAndMoveTheNotes) {
+    NoteCV* n = Put(1000, 144);
+    w->preNote[0] = 1000;
+    w->preCord[0] = 6;
+    plat::ScrollBar* msb = w->MSB();
+    const struct { int set; int value; int left; } steps[] = {
+        {150, 144, 856}, {287, 144, 856}, {0, 0, 1000}, {840, 720, 280}, {0, 0, 1000},
+    };
+    for (const auto& s : steps) {
+        msb->SetValue(s.set);
+        EXPECT_EQ(msb->Value(), s.value) << s.set;
+        EXPECT_EQ(w->oldSBValue[0], s.value);
+        EXPECT_EQ(n->Left(), s.left) << s.set;
+        EXPECT_EQ(w->preNote[0], s.left) << s.set;
+        EXPECT_EQ(w->preCord[0], 6 - s.value / 144) << s.set;
+    }
+}
+
+TEST_F(StaffScroll, PagingNearTheEndStopsAtTheLastBar) {
+    plat::ScrollBar* msb = w->MSB();
+    msb->SetValue(9360);
+    NoteCV* n = Put(500, 144);
+    msb->SetValue(msb->Value() + 840);
+    EXPECT_EQ(msb->Value(), 9504);
+    EXPECT_EQ(n->Left(), 356);
+}
+
+TEST_F(StaffScroll, ArrowsAndTrackMoveOneAndTwoBars) {
+    plat::ScrollBar* msb = w->MSB();
+    msb->SimulateLineStep(1);
+    EXPECT_EQ(msb->Value(), 144);
+    msb->SimulatePageStep(1);
+    EXPECT_EQ(msb->Value(), 432);
+    msb->SimulateDrag(1000);
+    EXPECT_EQ(msb->Value(), 864);
+}
+
+TEST_F(StaffScroll, PasteSourceStaysOnItsBar) {
+    w->preCord[0] = 2;
+    w->preCord[1] = 4;
+    w->MSB()->SetValue(288);
+    EXPECT_EQ(w->preCord[0], 0);
+    EXPECT_EQ(w->preCord[1], 2);
+}
+
+TEST_F(StaffScroll, BusyLocksTheBarUnderThePointer) {
+    plat::ScrollBar* msb = w->MSB();
+    msb->SimulateMouseEnter();
+    EXPECT_TRUE(msb->Enabled());
+    w->playflag = true;
+    msb->SimulateMouseEnter();
+    EXPECT_FALSE(msb->Enabled());
+    msb->SimulateMouseExit();
+    EXPECT_TRUE(msb->Enabled());
+    w->playflag = false;
+    msb->SetEnabled(false);
+    msb->SimulateMouseExit();
+    EXPECT_FALSE(msb->Enabled());
+    msb->SetEnabled(true);
+}
+
+using ClearScore = EditWindow;
+
+TEST_F(ClearScore, ClearNotesEmptiesTheStaffFromAnyScroll) {
+    for (int i = 0; i < 30; ++i) Put(136 + 48 * i, 144);
+    w->MSB()->SetValue(1440);
+    w->keyN = 3;
+    w->timeN = 1;
+    w->EF(0)->SetText("title");
+    w->NoteChanged = true;
+    w->ClearNotes();
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_NE(w->ICV(0), nullptr);
+    EXPECT_EQ(w->preNote[0], 136);
+    EXPECT_EQ(w->preCord[0], 0);
+    EXPECT_EQ(w->keyN, 3);
+    EXPECT_EQ(w->timeN, 1);
+    EXPECT_EQ(w->EF(0)->Text(), "title");
+    EXPECT_TRUE(w->NoteChanged);
+    // An empty score: still back at the start.
+    w->NoteChanged = false;
+    w->preNote[0] = 500;
+    w->ClearNotes();
+    EXPECT_EQ(w->preNote[0], 136);
+    EXPECT_FALSE(w->NoteChanged);
+}
+
+TEST_F(ClearScore, ClearNotesKeepsTheScheduleOffClosedNotes) {
+    Put(136, 144);
+    Put(168, 144);
+    w->PPlace = {1, 2, 2, 1};
+    w->ClearNotes();
+    for (int64_t place : w->PPlace) EXPECT_LT(place, 1);
+}
+
+TEST_F(ClearScore, ClearNotes2ResetsToABlankScore) {
+    Put(136, 144);
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "3:###"));
+    ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, "1:6/8"));
+    w->EF(0)->SetText("title");
+    w->EF(1)->SetText("comment");
+    w->EFC()->SetText("C G");
+    w->ClearNotes2();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->keyN, 0);
+    EXPECT_EQ(w->KCV()->Backdrop(), S0());
+    EXPECT_EQ(w->timeN, 0);
+    EXPECT_EQ(w->TCV()->Backdrop(), T4());
+    EXPECT_EQ(w->MCV()->Backdrop(), Sheet1());
+    EXPECT_EQ(w->EF(0)->Text(), "");
+    EXPECT_EQ(w->EF(1)->Text(), "");
+    EXPECT_EQ(w->EFC()->Text(), "");
+    EXPECT_EQ(w->preNote[0], 136);
+}
