@@ -22,12 +22,6 @@
 namespace kv {
 
 // Construction
-void MW::ChangeBB_Action(plat::BevelButton& member) { MemberIndex(member, members::ChangeBB); }
-void MW::NPP_Open(plat::PagePanel& /*panel*/) {}
-void MW::RMCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-bool MW::RMCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 
 // Score model and staff notes
 
@@ -64,34 +58,14 @@ void MW::SL_ValueChanged(plat::Slider& s) { MemberIndex(s, members::SL); }
 bool MW::SL_MouseDown(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); return false; }
 void MW::SL_MouseMove(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
 void MW::SL_MouseUp(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
-void MW::BBI0_Open(plat::BevelButton& /*b*/) {}
-void MW::BBI0_Action(plat::BevelButton& /*b*/) {}
-void MW::BBI1_Open(plat::BevelButton& /*b*/) {}
-void MW::BBI1_Action(plat::BevelButton& /*b*/) {}
 void MW::Ti2_Action(plat::Timer& /*t*/) {}
-void MW::NP_Open(plat::NotePlayer& np) { MemberIndex(np, members::NP); }
 void MW::Ti21_Action(plat::Timer& /*t*/) {}
 void MW::Ti41_Action(plat::Timer& /*t*/) {}
-void MW::PMS_Change(plat::PopupMenu& /*pm*/) {}
-void MW::PMS_Open(plat::PopupMenu& /*pm*/) {}
-void MW::PBS_Action(plat::PushButton& /*pb*/) {}
-void MW::PBS_Open(plat::PushButton& /*pb*/) {}
-void MW::SLN_ValueChanged(plat::Slider& s) { MemberIndex(s, members::SLN); }
-void MW::SLN_Open(plat::Slider& s) { MemberIndex(s, members::SLN); }
-void MW::EFS_Open(plat::TextField& f) { MemberIndex(f, members::EFS); }
 void MW::Ti4_Action(plat::Timer& /*t*/) {}
 std::string MW::ConvertMidi(const std::string& /*token*/) { return {}; }
-void MW::BBI0Action(int64_t /*row*/) {}
-void MW::BBI1Action(int64_t /*row*/) {}
 std::string MW::MadeMidi() { return {}; }
 std::string MW::MadeGT(int64_t /*n*/) { return {}; }
 void MW::PlayNotes() {}
-void MW::TempertmentScale() {}
-void MW::PythagoScale() {}
-void MW::PureScale() {}
-void MW::PureScale2() {}
-void MW::OldTempertment(int64_t /*kind*/) {}
-void MW::HarmonicScale() {}
 void MW::SaveMidi() {}
 
 // Score files and preferences
@@ -121,13 +95,11 @@ bool MW::_cordpatt_Action(int64_t /*index*/) { return false; }
 bool MW::_patt_Action(int64_t /*index*/) { return false; }
 void MW::CordChange(int64_t /*type*/, int64_t /*root*/) {}
 void MW::InCord(int64_t /*pattern*/) {}
-void MW::InScore1(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
 void MW::ChangeCordToNote(const std::string& /*text*/) {}
 void MW::MakeCordMusic() {}
 void MW::pChange(int64_t /*pattern*/) {}
 void MW::InCord1(int64_t /*pattern*/) {}
 void MW::CordOn() {}
 void MW::CordOff() {}
-void MW::InScore2(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
 
 }  // namespace kv
