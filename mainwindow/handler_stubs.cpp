@@ -22,6 +22,12 @@
 namespace kv {
 
 // Construction
+void MW::ChangeBB_Action(plat::BevelButton& member) { MemberIndex(member, members::ChangeBB); }
+void MW::NPP_Open(plat::PagePanel& /*panel*/) {}
+void MW::RMCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
+bool MW::RMCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
+bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 
 // Score model and staff notes
 
@@ -95,11 +101,13 @@ bool MW::_cordpatt_Action(int64_t /*index*/) { return false; }
 bool MW::_patt_Action(int64_t /*index*/) { return false; }
 void MW::CordChange(int64_t /*type*/, int64_t /*root*/) {}
 void MW::InCord(int64_t /*pattern*/) {}
+void MW::InScore1(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
 void MW::ChangeCordToNote(const std::string& /*text*/) {}
 void MW::MakeCordMusic() {}
 void MW::pChange(int64_t /*pattern*/) {}
 void MW::InCord1(int64_t /*pattern*/) {}
 void MW::CordOn() {}
 void MW::CordOff() {}
+void MW::InScore2(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
 
 }  // namespace kv
