@@ -57,5 +57,4 @@ const std::array<ComputerKey, 45> ComputerKeyMap = {{
     Fixed(24, 82, 53),  // equals
 }};
 
-
 }  // namespace kv

@@ -15,5 +15,4 @@ struct ComputerKey {
 
 extern const std::array<ComputerKey, 45> ComputerKeyMap;
 
-
 }  // namespace kv

@@ -2,6 +2,7 @@
 // buttons, Return silencing both note players, the arrows stepping volume and tempo.
 #include "keyboard_fixture.h"
 
+#include "app/groval_module.h"
 #include "platform/radio_button.h"
 #include "platform/slider.h"
 #include "platform/text_area.h"
@@ -34,6 +35,12 @@ TEST_F(PlayMode, TheModeButtonsSwitchThePollAndTheTextControls) {
     EXPECT_TRUE(w->RBT(0)->Value());
     EXPECT_EQ(w->Ti0()->Mode(), 2);
     EXPECT_TRUE(TextEntryEnabled(false));
+}
+
+TEST_F(PlayMode, TheModeButtonsHaveTheSmallControlSize) {
+    for (int64_t i = 0; i <= 1; ++i) {
+        EXPECT_EQ(w->RBT(i)->FontSize(), kv::GrovalModule::ControlFontSize(kv::GrovalModule::kSmallControlSize));
+    }
 }
 
 TEST_F(PlayMode, TheModeStaysWhileAScoreLoadsOrPlays) {
