@@ -85,6 +85,14 @@ bool MoveFileInto(const std::string& path, const std::string& folder, std::strin
     return true;
 }
 
+std::function<bool(const std::string& path)> TrashHook;
+
+bool MoveToTrash(const std::string& path, std::string& error) {
+    const bool moved = TrashHook ? TrashHook(path) : QFile::moveToTrash(Q(path));
+    if (!moved) error = "ゴミ箱に移動できませんでした: " + path;
+    return moved;
+}
+
 namespace FileDialogs {
 
 OpenChooser ChooseOpenFile;

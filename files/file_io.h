@@ -20,6 +20,11 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
 // a message when the folder already holds that name or the move fails.
 bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error);
 
+// Moves a file into the user's Trash; false with a message. TrashHook, when set, does it
+// instead (tests keep the real Trash out of it).
+bool MoveToTrash(const std::string& path, std::string& error);
+extern std::function<bool(const std::string& path)> TrashHook;
+
 namespace FileDialogs {
 
 // Answer of the save prompt at quit.

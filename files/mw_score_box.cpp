@@ -89,8 +89,8 @@ void MW::LB0_DoubleClick(plat::ListBox& lb) {
         if (path.empty()) throw std::runtime_error("no row");
         if (plat::Keyboard::AsyncKeyDown(kDeleteKey)) {
             lb.RemoveRow(lb.ListIndex());
-            if (!QFile::moveToTrash(QString::fromStdString(path)))
-                plat::ReportProblem("ゴミ箱に移動できませんでした: " + path);
+            std::string error;
+            if (!MoveToTrash(path, error)) plat::ReportProblem(error);
             LBList();
             return;
         }

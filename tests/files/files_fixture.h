@@ -45,6 +45,7 @@ class FilesWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) saved.push_back({name, qgetenv(name)});
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
@@ -58,6 +59,11 @@ protected:
         kv::FileDialogs::ChooseSaveFile = [this](const std::string&, const std::string& proposed) {
             proposedNames.push_back(proposed);
             return saveAnswer;
+        };
+        QDir(home.path()).mkpath("Trash");
+        kv::TrashHook = [this](const std::string& path) {
+            std::string error;
+            return kv::MoveFileInto(path, (home.path() + "/Trash").toStdString(), error);
         };
         window = std::make_unique<kv::MW>();
         window->RunOpenEvents();
@@ -73,8 +79,10 @@ protected:
         kv::FileDialogs::ChooseOpenFile = nullptr;
         kv::FileDialogs::ChooseSaveFile = nullptr;
         kv::FileDialogs::AskSave = nullptr;
+        kv::TrashHook = nullptr;
         plat::SetProblemHook(nullptr);
         kv::SetScoreBoxFolder("");
+        for (const auto& [name, value] : saved) qputenv(name, value);
     }
     int64_t Count() const {
         int64_t i = 1;
@@ -84,6 +92,7 @@ protected:
     QString Category(int i) const { return box + QString("/Score0%1").arg(i); }
 
     QTemporaryDir home;
+    std::vector<std::pair<const char*, QByteArray>> saved;
     QString box;
     std::string openAnswer;
     std::string saveAnswer;

@@ -1,0 +1,142 @@
+// The score box on a real main window: listing a category, the category buttons, loading
+// and trashing by double-click, dragging a row out to the Desktop, filing dropped files.
+#include "files_fixture.h"
+
+#include <QFileInfo>
+
+#include "platform/bevel_button.h"
+#include "platform/keyboard.h"
+#include "platform/list_box.h"
+#include "platform/text_area.h"
+
+using kvtest::FilesWindow;
+using kvtest::Said;
+using kvtest::WriteAll;
+
+namespace {
+
+class ScoreBoxWindow : public FilesWindow {
+protected:
+    void Put(int category, const QString& name, const std::string& title = "t") {
+        WriteAll(Category(category) + "/" + name, ";" + title + ";;0;0;7;0;0;;2");
+    }
+    std::vector<std::string> Column(int col) const {
+        std::vector<std::string> cells;
+        for (int64_t r = 0; r < w->LB0()->ListCount(); ++r) cells.push_back(w->LB0()->Cell(r, col));
+        return cells;
+    }
+};
+
+TEST_F(ScoreBoxWindow, ListsOnlyScoresNumberedByTwoCharacters) {
+    for (int i = 0; i < 105; ++i) Put(0, QString("s%1.note").arg(i, 3, 10, QChar('0')));
+    Put(0, "a.notebook.note");
+    Put(0, "readme.txt");
+    Put(0, "keynote");
+    QDir(Category(0)).mkpath("folder.note");
+    w->LBList();
+    const auto numbers = Column(0);
+    const auto names = Column(1);
+    ASSERT_EQ(numbers.size(), 107u);
+    EXPECT_EQ(numbers[0], " 1");
+    EXPECT_EQ(numbers[8], " 9");
+    EXPECT_EQ(numbers[9], "10");
+    EXPECT_EQ(numbers[98], "99");
+    EXPECT_EQ(numbers[99], "00");
+    EXPECT_EQ(numbers[106], "07");
+    EXPECT_EQ(names[0], "a.notebook");
+    EXPECT_EQ(names[1], "folder") << "the kind of an item is not looked at";
+    EXPECT_EQ(w->LB0()->ListIndex(), 0);
+}
+
+TEST_F(ScoreBoxWindow, CategoryButtonsSwitchTheListAndThePressedButton) {
+    Put(3, "drei.note");
+    w->MBB(3)->SimulateClick();
+    EXPECT_EQ(w->selectDB, "Score03");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w->MBB(i)->Value(), i == 3) << i;
+    EXPECT_EQ(Column(1), std::vector<std::string>{"drei"});
+    w->MBB(6)->SimulateClick();
+    EXPECT_EQ(w->LB0()->ListCount(), 0);
+    EXPECT_EQ(w->LB0()->ListIndex(), -1);
+    w->LB0()->SimulateDoubleClick(0);  // nothing to load, nothing breaks
+    QDir(box).removeRecursively();
+    w->MBB(1)->SimulateClick();
+    EXPECT_EQ(w->LB0()->ListCount(), 0) << "a missing box lists nothing";
+}
+
+TEST_F(ScoreBoxWindow, DoubleClickLoadsTheRowsScore) {
+    Put(0, "a.note", "Erste");
+    Put(0, "b.note", "Zweite");
+    w->LBList();
+    w->LB0()->SimulateDoubleClick(1);
+    EXPECT_EQ(w->EF(0)->Text(), "Zweite");
+    EXPECT_FALSE(w->noteReading);
+
+    w->repeatflag = true;
+    w->LB0()->SimulateDoubleClick(0);
+    EXPECT_EQ(w->EF(0)->Text(), "Zweite") << "nothing while the score list plays";
+    w->repeatflag = false;
+
+    QFile::remove(Category(0) + "/a.note");  // another program took it away
+    w->LB0()->SimulateDoubleClick(0);
+    EXPECT_EQ(w->EF(0)->Text(), "Zweite");
+    EXPECT_FALSE(w->noteReading);
+    EXPECT_EQ(Column(1), std::vector<std::string>{"b"}) << "listed again without the row";
+}
+
+TEST_F(ScoreBoxWindow, DeleteKeyPutsTheFileInTheTrash) {
+    Put(0, "a.note");
+    Put(0, "b.note");
+    Put(0, "c.note");
+    w->LBList();
+    plat::Keyboard::SimulateKey(51, true);
+    w->LB0()->SimulateDoubleClick(1);
+    plat::Keyboard::SimulateKey(51, false);
+    EXPECT_FALSE(QFileInfo::exists(Category(0) + "/b.note"));
+    EXPECT_TRUE(QFileInfo::exists(home.path() + "/Trash/b.note"));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{" 1", " 2"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(w->LB0()->ListIndex(), 0);
+    EXPECT_EQ(w->EF(0)->Text(), "") << "nothing is loaded";
+}
+
+TEST_F(ScoreBoxWindow, DraggingARowOutMovesItsFileToTheDesktop) {
+    Put(0, "a.note");
+    Put(0, "b.note");
+    w->LBList();
+    EXPECT_TRUE(w->LB0()->SimulateDragRow(1));
+    EXPECT_TRUE(QFileInfo::exists(home.path() + "/Desktop/b.note"));
+    EXPECT_EQ(Column(1), std::vector<std::string>{"a"});
+
+    Put(0, "b.note");  // the Desktop already holds that name: nothing is overwritten
+    kvtest::WriteAll(home.path() + "/Desktop/b.note", "mine");
+    w->LBList();
+    EXPECT_TRUE(w->LB0()->SimulateDragRow(1));
+    EXPECT_EQ(kvtest::ReadAll(home.path() + "/Desktop/b.note"), "mine");
+    EXPECT_TRUE(QFileInfo::exists(Category(0) + "/b.note"));
+    ASSERT_FALSE(Said().empty());
+
+    w->playflag = true;
+    EXPECT_FALSE(w->LB0()->SimulateDragRow(0)) << "refused while a score plays";
+    EXPECT_TRUE(QFileInfo::exists(Category(0) + "/a.note"));
+}
+
+TEST_F(ScoreBoxWindow, DroppedFilesAreFiledIntoTheCategoryShown) {
+    w->MBB(2)->SimulateClick();
+    const QString score = home.path() + "/x.note";
+    const QString keynote = home.path() + "/keynote";
+    const QString other = home.path() + "/y.txt";
+    WriteAll(score, ";x");
+    WriteAll(keynote, "k");
+    WriteAll(other, "y");
+    w->LB0()->SimulateDrop({score.toStdString(), other.toStdString()});
+    EXPECT_TRUE(QFileInfo::exists(Category(2) + "/x.note"));
+    EXPECT_TRUE(QFileInfo::exists(other)) << "only the first file of a drop";
+    EXPECT_EQ(Column(1), std::vector<std::string>{"x"});
+    w->LB0()->SimulateDrop({keynote.toStdString()});
+    EXPECT_TRUE(QFileInfo::exists(Category(2) + "/keynote")) << "filed, but shown as no row";
+    EXPECT_EQ(w->LB0()->ListCount(), 1);
+    w->LB0()->SimulateDrop({other.toStdString()});
+    EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Saving and loading on a real main window: the line written, the dialogs' answers, the
+// changed flag, the loader's settings and notes, damaged files, drops and the indicator.
+#include "files_fixture.h"
+
+#include <QFileInfo>
+
+#include "files/score_line.h"
+#include "pictures/pictures.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/slider.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+
+using kvtest::FilesWindow;
+using kvtest::ReadAll;
+using kvtest::Said;
+using kvtest::WriteAll;
+
+namespace {
+
+kv::NoteCV* AddNote(kv::MW& w, int left, int top, int64_t nline, int64_t sf, const std::string& ve,
+                    const std::string& dr) {
+    kv::NoteCV* n = kv::NewNoteControl(w);
+    n->SetLeft(left);
+    n->SetTop(top);
+    n->SetPitch(nline, sf, 0);
+    n->SetVe(ve);
+    n->SetDr(dr);
+    n->SetVisible(true);
+    return n;
+}
+
+class ScoreFileWindow : public FilesWindow {};
+
+TEST_F(ScoreFileWindow, SaveWritesOneLineInIndexOrderAndClearsTheFlag) {
+    AddNote(*w, 400, 141, 62, -1, "9", "4");   // entered first, further right
+    AddNote(*w, 136, 144, 60, 0, "0", "2");    // a rest
+    w->EF(0)->SetText("夜想曲");
+    w->EF(1)->SetText("作曲家, 解説");
+    w->keyN = 9;
+    w->timeN = 2;
+    w->tuningflag = 3;
+    w->NoteChanged = true;
+    saveAnswer = (home.path() + "/夜想曲.note").toStdString();
+    w->SaveFile();
+    ASSERT_EQ(proposedNames.size(), 1u);
+    EXPECT_EQ(proposedNames[0], "夜想曲");
+    const std::string text = ReadAll(QString::fromStdString(saveAnswer));
+    const std::string notes = text.substr(0, text.find(';'));
+    EXPECT_EQ(notes.rfind("400,141,0,61,62,-1,0,0,9,4,", 0), 0u) << text;
+    EXPECT_NE(notes.find(" 136,144,0,60,60,0,0,0,0,2,"), std::string::npos) << text;
+    EXPECT_EQ(notes.back(), ' ');
+    EXPECT_EQ(text.substr(text.find(';')), ";夜想曲;作曲家, 解説;" + std::to_string(w->BBI0()->MenuValue()) + ";" +
+                                                std::to_string(w->BBI1()->MenuValue()) + ";" +
+                                                std::to_string(w->SL(1)->Value()) + ";9;2;;3\n");
+    EXPECT_FALSE(w->NoteChanged);
+}
+
+TEST_F(ScoreFileWindow, CancelledOrFailedSaveKeepsTheFlagAndTheOldFile) {
+    w->NoteChanged = true;
+    saveAnswer.clear();
+    w->SaveFile();
+    EXPECT_TRUE(w->NoteChanged) << "cancelled dialog";
+
+    saveAnswer = (home.path() + "/no/such/folder/x.note").toStdString();
+    w->SaveFile();
+    EXPECT_TRUE(w->NoteChanged) << "failed write";
+    ASSERT_FALSE(Said().empty());
+    EXPECT_NE(Said().back().find("保存できませんでした"), std::string::npos);
+
+    // A folder in the file's place: nothing is written over it.
+    const QString folder = home.path() + "/taken.note";
+    QDir().mkpath(folder + "/inside");
+    saveAnswer = folder.toStdString();
+    w->SaveFile();
+    EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
+    EXPECT_TRUE(w->NoteChanged);
+}
+
+TEST_F(ScoreFileWindow, MenuCommandsDoNothingWhileBusy) {
+    for (bool kv::MW::*flag : {&kv::MW::noteReading, &kv::MW::playflag, &kv::MW::repeatflag}) {
+        w->*flag = true;
+        int asked = 0;
+        kv::FileDialogs::ChooseSaveFile = [&](const std::string&, const std::string&) { ++asked; return std::string(); };
+        kv::FileDialogs::ChooseOpenFile = [&](const std::string&) { ++asked; return std::string(); };
+        EXPECT_FALSE(w->_FileSave_Action());
+        EXPECT_FALSE(w->_FileOpen_Action());
+        EXPECT_EQ(asked, 0);
+        w->*flag = false;
+        EXPECT_FALSE(w->_FileSave_Action());
+        EXPECT_FALSE(w->_FileOpen_Action());
+        EXPECT_EQ(asked, 2);
+    }
+}
+
+TEST_F(ScoreFileWindow, LoadRestoresNotesAndSettings) {
+    w->keyN = 3;
+    AddNote(*w, 200, 150, 65, 0, "9", "4");
+    w->OpenFile1("136,144,0,60,60,0,0,0,9,4,C494 150,141,1,61,62,-1,2,0,A,2,D4bA2 164,150,x,0,58,0,0,-1,0,3,00 "
+                 ";題\r名;解説;0;0;12;14;2;C Am;6\r\n");
+    ASSERT_EQ(Count(), 3);
+    kv::NoteCV* a = w->ICV(1);
+    EXPECT_EQ(a->Left(), 136);
+    EXPECT_EQ(a->Top(), 144);
+    EXPECT_FALSE(a->position);
+    EXPECT_EQ(a->Backdrop(), kv::n4());
+    kv::NoteCV* b = w->ICV(2);
+    EXPECT_TRUE(b->position);
+    EXPECT_EQ(b->sf(), -1);
+    EXPECT_EQ(b->sib, 2);
+    EXPECT_EQ(b->Backdrop(), kv::u2());
+    EXPECT_EQ(w->ICV(3)->Backdrop(), kv::r3()) << "a rest gets its rest picture whatever value 3 says";
+    EXPECT_EQ(w->ICV(3)->ks(), -1);
+    EXPECT_TRUE(w->ICV(3)->Visible());
+    EXPECT_EQ(w->EF(0)->Text(), "題名");
+    EXPECT_EQ(w->EF(1)->Text(), "解説");
+    EXPECT_EQ(w->SL(1)->Value(), 12);
+    EXPECT_EQ(w->keyN, 14);
+    EXPECT_EQ(w->timeN, 2);
+    EXPECT_EQ(w->EFC()->Text(), "C Am");
+    EXPECT_EQ(w->KCV()->Backdrop(), kv::F7());
+    EXPECT_EQ(w->ST(34)->Text(), "変ハ長調/変イ短調");
+    EXPECT_EQ(w->TCV()->Backdrop(), kv::T3());
+    EXPECT_EQ(w->MCV()->Backdrop(), kv::Sheet2());
+    EXPECT_EQ(w->PMS()->ListIndex(), 6);
+    EXPECT_EQ(w->preNote[0], 136);
+
+    // 4/4 after 3/4 sets the sheet back; keys and times outside their tables keep the pictures.
+    w->OpenFile1(";;;0;0;7;15;0;;");
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->keyN, 15);
+    EXPECT_EQ(w->KCV()->Backdrop(), kv::F7());
+    EXPECT_EQ(w->ST(34)->Text(), "");
+    EXPECT_EQ(w->MCV()->Backdrop(), kv::Sheet1());
+    EXPECT_EQ(w->tuningflag, 2) << "an empty tuning field through OpenFile1";
+    w->OpenFile1(";;;0;0;7;-1;-9;;");
+    EXPECT_EQ(w->timeN, -9);
+    EXPECT_EQ(w->TCV()->Backdrop(), kv::T4());
+}
+
+TEST_F(ScoreFileWindow, OpenDialogLoadsWithEqualTemperamentAsTheDefault) {
+    const QString file = home.path() + "/a.note";
+    WriteAll(file, "136,144,0,60,60,0,0,0,9,4,C494 ;A;B;0;0;7;0;0;\n");
+    w->tuningflag = 4;
+    openAnswer = file.toStdString();
+    w->OpenFile();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(w->tuningflag, 0);
+    EXPECT_EQ(w->EF(0)->Text(), "A");
+    openAnswer.clear();
+    w->OpenFile();
+    EXPECT_EQ(Count(), 1) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(ScoreFileWindow, ABrokenFileIsSaidAndChangesNothing) {
+    w->OpenFile1("136,144,0,60,60,0,0,0,9,4,C494 ;keep;me;0;0;7;1;0;;2");
+    ASSERT_EQ(Count(), 1);
+    const std::string broken = std::string("PK\x03\x04\0\0binary", 12);
+    w->OpenFile1(broken);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(w->EF(0)->Text(), "keep");
+    EXPECT_EQ(w->keyN, 1);
+    ASSERT_FALSE(Said().empty());
+    EXPECT_NE(Said().back().find("楽譜ファイルではありません"), std::string::npos);
+
+    const QString file = home.path() + "/broken.note";
+    WriteAll(file, broken);
+    openAnswer = file.toStdString();
+    w->OpenFile();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_NE(Said().back().find("broken.note"), std::string::npos);
+}
+
+TEST_F(ScoreFileWindow, SavedScoreLoadsBackTheSame) {
+    AddNote(*w, 136, 144, 60, 0, "9", "4");
+    AddNote(*w, 164, 141, 62, 1, "C", "8");
+    w->EF(0)->SetText("a;b");
+    w->keyN = 2;
+    w->tuningflag = 1;
+    saveAnswer = (home.path() + "/round.note").toStdString();
+    w->SaveFile();
+    const std::string text = ReadAll(QString::fromStdString(saveAnswer));
+    const auto before = kv::ParseNoteFileText(text);
+    ASSERT_TRUE(before.ok);
+    EXPECT_EQ(before.score.title, "a；b") << "a \";\" in a text would shift every later field";
+    w->OpenFile1(text);
+    saveAnswer = (home.path() + "/round2.note").toStdString();
+    w->SaveFile();
+    EXPECT_EQ(ReadAll(QString::fromStdString(saveAnswer)), text);
+}
+
+TEST_F(ScoreFileWindow, IndicatorAndDrops) {
+    w->ReadNote(1);
+    w->ReadNote(1);
+    EXPECT_TRUE(w->noteReading);
+    EXPECT_TRUE(w->ST(17)->Visible());
+    w->ReadNote(0);
+    EXPECT_FALSE(w->noteReading);
+    EXPECT_FALSE(w->ST(17)->Visible());
+
+    const QString first = home.path() + "/first.note";
+    const QString second = home.path() + "/second.note";
+    WriteAll(first, ";eins;;0;0;7;0;0;;5");
+    WriteAll(second, ";zwei;;0;0;7;0;0;;5");
+    ASSERT_TRUE(w->DropFiles);
+    w->DropFiles({first.toStdString(), second.toStdString()});
+    EXPECT_EQ(w->EF(0)->Text(), "eins") << "only the first file of a drop";
+    EXPECT_FALSE(w->noteReading);
+    EXPECT_EQ(w->PMS()->ListIndex(), 5);
+
+    plat::DragItem nothing;
+    w->Event_DropObject(nothing, 0);
+    EXPECT_EQ(w->EF(0)->Text(), "eins");
+    w->playflag = true;
+    w->DropFiles({second.toStdString()});
+    EXPECT_EQ(w->EF(0)->Text(), "eins") << "ignored while busy";
+    w->playflag = false;
+    w->DropFiles({(home.path() + "/gone.note").toStdString()});
+    EXPECT_FALSE(w->noteReading) << "the indicator goes off on a failed read";
+    EXPECT_EQ(w->EF(0)->Text(), "eins");
+}
+
+}  // namespace
