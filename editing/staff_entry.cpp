@@ -19,6 +19,14 @@ std::function<int64_t()>& TicksSource() {
     return source;
 }
 
+// The score-changed check, which a click on the staff never uses to drop the mark of an
+// earlier edit.
+void RecheckChanged(MW& w) {
+    const bool changed = w.NoteChanged;
+    w.noteChangedCheck();
+    if (changed) w.NoteChanged = true;
+}
+
 }  // namespace
 
 int64_t StaffTicks() { return TicksSource() ? TicksSource()() : plat::Ticks(); }
@@ -39,13 +47,15 @@ bool MW::MCV_MouseDown(plat::Canvas& /*c*/, int64_t x, int64_t y) {
     const StaffClickPoint at = SnapStaffClick(x, y);
     preNote[0] = at.x;
     preNote[1] = at.top;
-    noteChangedCheck();
+    RecheckChanged(*this);
     preCord[0] = BarOfStaffClick(x);
     if (StaffTicks() - dCT >= kStaffDoubleClickTicks) {
         dCT = StaffTicks();
         return false;
     }
     WriteEntry(*this, {EntryPath::StaffClick, at.x, at.top});
+    // The new note counts at once.
+    RecheckChanged(*this);
     return true;
 }
 

@@ -43,8 +43,6 @@ void MW::BarCopy() {}
 void MW::BarAdd() {}
 void MW::CopyNote(int64_t /*x*/, int64_t /*top*/, bool /*position*/, int64_t /*noteNumber*/, int64_t /*nline*/, int64_t /*sf*/, int64_t /*sib*/, int64_t /*ks*/, const std::string& /*ve*/, const std::string& /*dr*/, const std::string& /*token*/) {}
 void MW::BarDouble() {}
-void MW::NoteDeleteDialog() {}
-void MW::NoteDeleteDialog2() {}
 
 // Keyboard and piano input
 

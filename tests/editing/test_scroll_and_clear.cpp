@@ -1,6 +1,7 @@
 // Scrolling the staff by whole bars, and emptying the score.
 #include "editing_fixture.h"
 
+#include "editing/delete_dialog.h"
 #include "pictures/pictures.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
@@ -124,4 +125,36 @@ TEST_F(ClearScore, ClearNotes2ResetsToABlankScore) {
     EXPECT_EQ(w->EF(1)->Text(), "");
     EXPECT_EQ(w->EFC()->Text(), "");
     EXPECT_EQ(w->preNote[0], 136);
+}
+
+class DeleteAll : public EditWindow {
+protected:
+    void TearDown() override {
+        DeleteAllDialog::Answer = {};
+        EditWindow::TearDown();
+    }
+};
+
+TEST_F(DeleteAll, ConfirmationRunsTheClearingOfItsCommand) {
+    std::string asked;
+    bool answer = false;
+    DeleteAllDialog::Answer = [&](const std::string& message, const std::string& explanation) {
+        asked = message + "|" + explanation;
+        return answer;
+    };
+    Put(136, 144);
+    w->EF(0)->SetText("title");
+    w->NoteDeleteDialog();
+    EXPECT_EQ(asked, "楽譜の音符を全部削除しますか？|一度削除したら、元にはもどせません。 ");
+    EXPECT_EQ(Count(), 1);
+    w->NoteDeleteDialog2();
+    EXPECT_EQ(Count(), 1);
+    answer = true;
+    w->NoteDeleteDialog();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->EF(0)->Text(), "title");
+    Put(136, 144);
+    w->NoteDeleteDialog2();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->EF(0)->Text(), "");
 }

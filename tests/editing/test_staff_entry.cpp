@@ -160,3 +160,22 @@ TEST_F(StaffEntry, DynamicsAndDurationFromTheButtons) {
     EXPECT_FALSE(Last()->position);
     EXPECT_EQ(Last()->Backdrop(), nA());
 }
+
+TEST_F(StaffEntry, ChangedMarkCountsTheNewNoteAndSurvivesClicks) {
+    for (int i = 0; i < 19; ++i) Put(136 + 16 * i, 100);
+    w->NoteChanged = false;
+    ClickStaff(20, 102);
+    EXPECT_FALSE(w->NoteChanged);  // 19 notes: a small score does not count
+    ASSERT_TRUE(ClickStaff(20, 102, 5));
+    EXPECT_TRUE(w->NoteChanged);   // the 20th note counts at once
+}
+
+TEST_F(StaffEntry, ClickKeepsTheMarkOfAnEarlierEdit) {
+    Put(136, 144);
+    w->NoteChanged = true;  // e.g. a typed title
+    ClickStaff(300, 102);
+    EXPECT_TRUE(w->NoteChanged);
+    w->NoteChanged = false;
+    ClickStaff(300, 102);
+    EXPECT_FALSE(w->NoteChanged);
+}

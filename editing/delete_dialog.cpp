@@ -1,0 +1,50 @@
+// The delete-all confirmation and the two commands behind it.
+#include "editing/delete_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "mainwindow/mw.h"
+
+namespace kv {
+
+namespace DeleteAllDialog {
+
+Confirm Answer;
+
+namespace {
+
+bool HasScreen() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+}  // namespace
+
+bool Ask(MW& w) {
+    if (Answer) return Answer(kMessage, kExplanation);
+    if (!HasScreen()) return false;
+    QMessageBox box(w.widget());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(QString::fromUtf8(kMessage));
+    box.setInformativeText(QString::fromUtf8(kExplanation));
+    QPushButton* remove = box.addButton(QString::fromUtf8(kActionCaption), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(remove);
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
+}  // namespace DeleteAllDialog
+
+void MW::NoteDeleteDialog() {
+    if (DeleteAllDialog::Ask(*this)) ClearNotes();
+}
+
+void MW::NoteDeleteDialog2() {
+    if (DeleteAllDialog::Ask(*this)) ClearNotes2();
+}
+
+}  // namespace kv
