@@ -22,12 +22,6 @@
 namespace kv {
 
 // Construction
-void MW::ChangeBB_Action(plat::BevelButton& member) { MemberIndex(member, members::ChangeBB); }
-void MW::NPP_Open(plat::PagePanel& /*panel*/) {}
-void MW::RMCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
-bool MW::RMCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::RMCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::RMCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 
 // Score model and staff notes
 
