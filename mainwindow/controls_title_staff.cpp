@@ -2,6 +2,7 @@
 // window's visible part.
 
 #include "mainwindow/control_spec.h"
+#include "mainwindow/hidden_data.h"
 #include "pictures/pictures.h"
 
 namespace kv {
@@ -15,8 +16,8 @@ Design Text(const char* text, double size, bool bold, uint32_t color, int alignm
             .textAlignment = alignment, .multiline = false, .selectable = false};
 }
 
-// Hidden, disabled data labels; their texts are filled in by HiddenDataText().
-Design DataLabel(const char* text) {
+// Hidden, disabled data labels.
+Design DataLabel(const std::string& text) {
     return {.visible = false, .enabled = false, .fontName = "Osaka", .fontSize = 7, .bold = false,
             .text = text, .textColor = Rgb(0x000000), .textAlignment = 0, .multiline = true,
             .selectable = false};
@@ -61,13 +62,12 @@ void AddTitleStaffRows(std::vector<MemberSpec>& rows) {
     rows.push_back(Row("ST", 26, {592, 645, 250, 20}, "DCanvas$2", 0, 0, Text("ステージ", 14, true, kCyan, 2)));
 
     // Hidden data labels below the window's bottom edge.
-    // TODO: Data0 holds 65,536 hex digits of pi and CordData(0..7) the chord-progression lists.
-    rows.push_back(Row("Data0", kSingle, {90, 717, 500, 20}, "", 0, 26, DataLabel("")));
+    rows.push_back(Row("Data0", kSingle, {90, 717, 500, 20}, "", 0, 26, DataLabel(Data0Text())));
     const int lefts[8] = {87, 90, 90, 602, 106, 596, 602, 602};
     const int tops[8] = {704, 747, 775, 704, 725, 747, 725, 764};
     for (int k = 0; k < 8; ++k) {
         const int tab = k == 0 ? 73 : 45 + k;
-        rows.push_back(Row("CordData", k, {lefts[k], tops[k], 500, 20}, "", 0, tab, DataLabel("")));
+        rows.push_back(Row("CordData", k, {lefts[k], tops[k], 500, 20}, "", 0, tab, DataLabel(CordDataText(k))));
     }
 }
 

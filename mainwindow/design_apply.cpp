@@ -2,6 +2,7 @@
 // has no setting for is recorded as not applied (see DesignValuesNotApplied), so that a
 // row never loses a value silently.
 
+#include <cmath>
 #include <stdexcept>
 
 #include "mainwindow/control_spec.h"
@@ -172,10 +173,18 @@ K& As(plat::Control& c) {
     return *k;
 }
 
+// The framework sets the lines of its labels 1.25 font sizes apart: the row
+// names of the tuning table, 16 points high, stand on the table's 20-pixel rows.
+void ApplyLabel(plat::Label& label, const Design& d, std::vector<std::string>* notApplied) {
+    ApplyTo(label, d, notApplied);
+    const double size = label.FontSize() > 0 ? label.FontSize() : 12;
+    label.SetLineHeight(static_cast<int>(std::lround(size * 1.25)));
+}
+
 void Apply(plat::Control& c, Kind kind, const Design& d, std::vector<std::string>* notApplied) {
     switch (kind) {
         case Kind::Canvas: return ApplyTo(As<plat::Canvas>(c), d, notApplied);
-        case Kind::Label: return ApplyTo(As<plat::Label>(c), d, notApplied);
+        case Kind::Label: return ApplyLabel(As<plat::Label>(c), d, notApplied);
         case Kind::GroupBox: return ApplyTo(As<plat::GroupBox>(c), d, notApplied);
         case Kind::RadioButton: return ApplyTo(As<plat::RadioButton>(c), d, notApplied);
         case Kind::BevelButton: return ApplyTo(As<plat::BevelButton>(c), d, notApplied);

@@ -28,6 +28,10 @@ public:
     // A multi-line label wraps its text onto as many lines as its width needs.
     bool Multiline() const { return multiline_; }
     void SetMultiline(bool multiline);
+    // Pixels from the top of one line of a multi-line label to the next; 0 the font's own
+    // line spacing.
+    int LineHeight() const { return lineHeight_; }
+    void SetLineHeight(int pixels);
     // Whether the label is drawn without a background of its own. A label never fills its
     // background in this layer: what lies under it always shows around the text.
     bool Transparent = false;
@@ -41,6 +45,7 @@ private:
     Color color_;
     int alignment_ = 0;
     bool multiline_ = false;
+    int lineHeight_ = 0;
 };
 
 }  // namespace plat

@@ -1,0 +1,178 @@
+// The whole window drawn off screen as it stands after its second stage of opening: its
+// size, the pictures of its canvases at their places, the glyphs of every caption, and a
+// screenshot of each page of the entry panel in the build tree.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "mainwindow/mw.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/group_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/page_panel.h"
+#include "platform/popup_menu.h"
+#include "platform/push_button.h"
+#include "platform/radio_button.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+#include "platform/timer.h"
+
+namespace kv {
+namespace {
+
+// A window opened as at start-up, with its delayed second stage already run, and the
+// preferences kept in a folder of the test's own.
+class OpenedWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        config = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        window = new MW();
+        window->AddMenuHandlers(*window);
+        window->RunOpenEvents();
+        window->Show();
+        window->DelayTimer()->SetRunMode(0);
+        window->DelayTimer_Action(*window->DelayTimer());
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+        delete config;
+        config = nullptr;
+    }
+    static MW* window;
+    static QTemporaryDir* config;
+    MW& w() { return *window; }
+
+    QImage Shot() { return w().widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Writes the picture to <build>/screenshots (the test program lies in <build>/bin).
+    static void Save(const QImage& shot, const char* name) {
+        QDir dir(QCoreApplication::applicationDirPath());
+        dir.cdUp();
+        ASSERT_TRUE(dir.mkpath("screenshots"));
+        const QString path = dir.filePath(QString("screenshots/") + name);
+        ASSERT_TRUE(shot.save(path)) << path.toStdString();
+    }
+};
+MW* OpenedWindow::window = nullptr;
+QTemporaryDir* OpenedWindow::config = nullptr;
+
+std::string Str(const plat::Control& c) {
+    return c.Index == plat::Control::kSingleIndex ? c.Name : c.Name + "(" + std::to_string(c.Index) + ")";
+}
+
+// The share of the canvas's opaque picture pixels that the screenshot shows unchanged at
+// the canvas's place.
+double PictureShown(const QImage& shot, const plat::Canvas& canvas) {
+    const QImage picture = canvas.Backdrop()->drawable().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, same = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) != 255) continue;
+            ++opaque;
+            const QRgb s = shot.pixel(canvas.Left() + x, canvas.Top() + y);
+            if (std::abs(qRed(s) - qRed(p)) + std::abs(qGreen(s) - qGreen(p)) + std::abs(qBlue(s) - qBlue(p)) <= 6)
+                ++same;
+        }
+    }
+    return opaque ? static_cast<double>(same) / opaque : 0.0;
+}
+
+// The texts each member shows, with the font that shows them.
+struct Shown {
+    const plat::Control* control;
+    QFont font;
+    std::string text;
+};
+
+std::vector<Shown> TextsOf(plat::Control& c) {
+    std::vector<Shown> out;
+    if (!c.widget()) return out;
+    const QFont font = c.widget()->font();
+    auto add = [&](const std::string& t) {
+        if (!t.empty()) out.push_back({&c, font, t});
+    };
+    if (auto* l = dynamic_cast<plat::Label*>(&c)) add(l->Text());
+    if (auto* b = dynamic_cast<plat::BevelButton*>(&c)) add(b->Caption());
+    if (auto* g = dynamic_cast<plat::GroupBox*>(&c)) add(g->Caption());
+    if (auto* r = dynamic_cast<plat::RadioButton*>(&c)) add(r->Caption());
+    if (auto* p = dynamic_cast<plat::PushButton*>(&c)) add(p->Caption());
+    if (auto* f = dynamic_cast<plat::TextField*>(&c)) add(f->Text());
+    if (auto* a = dynamic_cast<plat::TextArea*>(&c)) add(a->Text());
+    if (auto* m = dynamic_cast<plat::PopupMenu*>(&c))
+        for (int64_t i = 0; i < m->ListCount(); ++i) add(m->List(i));
+    if (auto* list = dynamic_cast<plat::ListBox*>(&c))
+        for (int col = 0; col < list->ColumnCount(); ++col) add(list->Heading(col));
+    return out;
+}
+
+TEST_F(OpenedWindow, NotePageScreenshotShowsEveryPictureInPlace) {
+    ASSERT_EQ(w().NPP()->Value(), 0);
+    const QImage shot = Shot();
+    EXPECT_EQ(shot.width(), 1520);
+    EXPECT_EQ(shot.height(), 670);
+    Save(shot, "main-window.png");
+    // Canvases that nothing covers show their whole picture; the staff's canvases carry
+    // drawing of their own, and labels stand on the display panels.
+    for (plat::Canvas* c : {w().PianoCV(), w().PlayCV(0), w().PlayCV(1), w().PlayCV(2), w().PlayCV(3),
+                            w().PlayCV(6), w().SystemCV(0), w().SystemCV(2), w().SpeakerCV(), w().BCV(),
+                            w().RMCV(), w().DCanvas(0)}) {
+        EXPECT_GE(PictureShown(shot, *c), 0.98) << Str(*c);
+    }
+    EXPECT_GE(PictureShown(shot, *w().DCanvas(1)), 0.6) << "the key-name panel";
+    EXPECT_GE(PictureShown(shot, *w().HMCV()), 0.6) << "the staff head";
+}
+
+TEST_F(OpenedWindow, ChordPageScreenshot) {
+    w().ChangeBB_Action(*w().ChangeBB(1));
+    const QImage shot = Shot();
+    // The chord page's buttons show in place of the note page's.
+    EXPECT_FALSE(w().NBB(4)->widget()->isVisible());
+    EXPECT_TRUE(w().CTBB(4)->widget()->isVisible());
+    EXPECT_TRUE(w().GB(1)->widget()->isVisible());
+    w().ChangeBB_Action(*w().ChangeBB(0));
+    Save(shot, "main-window-chord-page.png");
+    EXPECT_GE(PictureShown(shot, *w().PatCV()), 0.9) << "the pattern picture under its title";
+}
+
+// Every text of every member, hidden ones included, in a Japanese font that has a glyph
+// for each of its characters: nothing falls back to a replacement box.
+TEST_F(OpenedWindow, EveryCaptionHasRealGlyphs) {
+    const QStringList japanese = {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "Noto Sans JP", "TakaoGothic",
+                                  "VL Gothic", "Noto Sans Mono CJK JP"};
+    int texts = 0, nonAscii = 0;
+    for (plat::Control* c : w().Controls()) {
+        for (const Shown& s : TextsOf(*c)) {
+            ++texts;
+            const QString family = QFontInfo(s.font).family();
+            EXPECT_TRUE(japanese.contains(family)) << Str(*s.control) << " in " << family.toStdString();
+            const QFontMetrics metrics(s.font);
+            const QString text = QString::fromStdString(s.text);
+            for (const QChar ch : text) {
+                if (ch.unicode() < 0x20) continue;  // line breaks and tabs
+                if (ch.unicode() > 0x7F) ++nonAscii;
+                EXPECT_TRUE(metrics.inFont(ch)) << Str(*s.control) << ": U+" << std::hex << static_cast<int>(ch.unicode()) << " of \""
+                                                << s.text.substr(0, 60) << "\"";
+            }
+        }
+    }
+    EXPECT_GT(texts, 150);
+    EXPECT_GT(nonAscii, 300);
+}
+
+}  // namespace
+}  // namespace kv
