@@ -40,8 +40,10 @@ StaffClickPoint SnapStaffClick(int64_t x, int64_t y) {
 
 int64_t BarOfStaffClick(int64_t x) { return static_cast<int64_t>(std::trunc(static_cast<double>(x) / 144.0)); }
 
-bool MW::MCV_MouseDown(plat::Canvas& /*c*/, int64_t x, int64_t y) {
+bool MW::MCV_MouseDown(plat::Canvas& c, int64_t x, int64_t y) {
     if (noteReading || playflag || repeatflag) return false;
+    // A secondary click opens the staff menu, as a Control-click does: it writes nothing.
+    if (c.IsContextualClick()) return false;
     if (plat::Keyboard::OptionKey() || plat::Keyboard::ShiftKey() || plat::Keyboard::AsyncControlKey())
         return false;
     const StaffClickPoint at = SnapStaffClick(x, y);

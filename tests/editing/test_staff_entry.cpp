@@ -68,6 +68,8 @@ TEST_F(StaffEntry, BusyOrModifiersRefuseTheClickUntouched) {
         EXPECT_FALSE(ClickStaff(20, 102, 1)) << key;
         plat::Keyboard::SimulateKey(key, false);
     }
+    now += 1;
+    EXPECT_FALSE(w->MCV()->SimulateMouseDown(20, 102, /*contextual=*/true));
     w->playflag = true;
     EXPECT_FALSE(ClickStaff(20, 102, 1));
     w->playflag = false;
