@@ -31,6 +31,11 @@ constexpr int64_t kCoordinateLimit = 1 << 23;
 
 int Coordinate(int64_t v) { return static_cast<int>(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)); }
 
+// Pitch fields are summed into the sounding note; held far from the Integer ends.
+constexpr int64_t kPitchFieldLimit = 1 << 20;
+
+int64_t PitchField(int64_t v) { return std::clamp(v, -kPitchFieldLimit, kPitchFieldLimit); }
+
 // The format has no escaping: a ";" in a text would shift every later field.
 std::string FieldText(std::string text) {
     std::string out;
@@ -90,8 +95,8 @@ void ApplyPicturesAndNotes(MW& w, const NoteFileText& s) {
         NoteCV* n = NewNoteControl(w);
         n->SetLeft(Coordinate(r.left));
         n->SetTop(Coordinate(r.top));
-        n->SetPitch(r.nline, r.sf, r.ks);
-        n->sib = r.sib;
+        n->SetPitch(PitchField(r.nline), PitchField(r.sf), PitchField(r.ks));
+        n->sib = PitchField(r.sib);
         n->SetVe(r.ve);
         n->SetDr(r.dr);
         n->position = r.position != "0";

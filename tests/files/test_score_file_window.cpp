@@ -137,6 +137,14 @@ TEST_F(ScoreFileWindow, LoadRestoresNotesAndSettings) {
     EXPECT_EQ(w->ST(34)->Text(), "");
     EXPECT_EQ(w->MCV()->Backdrop(), kv::Sheet1());
     EXPECT_EQ(w->tuningflag, 2) << "an empty tuning field through OpenFile1";
+    // Numbers far beyond any staff are held to sound ranges, never summed past the ends.
+    w->OpenFile1("99999999999999999999,-99999999999999999999,0,0,9223372036854775807,9223372036854775807,0,"
+                 "9223372036854775807,9,4,x ;;;0;0;7;0;0;;");
+    ASSERT_EQ(Count(), 1);
+    EXPECT_GT(w->ICV(1)->Left(), 1000000);
+    EXPECT_LT(w->ICV(1)->Top(), -1000000);
+    EXPECT_EQ(w->ICV(1)->noteNo(), 3 * (int64_t(1) << 20));
+    EXPECT_EQ(w->ICV(1)->note(), "94") << "no pitch name for a note beyond the keyboard";
     w->OpenFile1(";;;0;0;7;-1;-9;;");
     EXPECT_EQ(w->timeN, -9);
     EXPECT_EQ(w->TCV()->Backdrop(), kv::T4());
