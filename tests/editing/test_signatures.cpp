@@ -120,3 +120,21 @@ TEST_F(TimeSignature, BarsKeepTheirWidth) {
     EXPECT_EQ(w->preCord[0], 1);
     EXPECT_EQ(Last()->Left(), 280);
 }
+
+TEST_F(KeySignature, KeyBasedTuningsAreComputedAgain) {
+    const struct { int64_t tuning; bool recomputed; } cases[] = {
+        {0, false}, {1, true}, {2, true}, {3, false}, {6, false}, {7, true},
+    };
+    for (const auto& c : cases) {
+        w->tuningflag = c.tuning;
+        w->p[60] = 12345;
+        ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "0:ハ長調"));  // the current key
+        EXPECT_EQ(w->p[60] != 12345, c.recomputed) << c.tuning;
+    }
+    // Just intonation follows the new tonic.
+    w->tuningflag = 2;
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "0:ハ長調"));
+    const int64_t inC = w->p[64];
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "1:#"));
+    EXPECT_NE(w->p[64], inC);
+}
