@@ -59,8 +59,10 @@ void MW::NP_Open(plat::NotePlayer& np) {
     if (plat::NotePlayer* player = NP(i)) player->SetInstrument(1);
 }
 
+// The menu offers only family rows; any other value changes nothing.
 void MW::BBI0_Action(plat::BevelButton& b) {
     const int64_t g = b.MenuValue();
+    if (!HasInstrumentFamily(g)) return;
     b.SetCaption(b.List(g));
     ShowFamily(*this, g);
     if (plat::BevelButton* menu = BBI1()) {

@@ -2,12 +2,32 @@
 // score's instrument.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/note_player.h"
-#include "tuning_window_fixture.h"
 
 using namespace kv;
+
+// A main window of its own for each test, opened as at start-up.
+class InstrumentWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MW>();
+        window->RunOpenEvents();
+        w = window.get();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+    std::unique_ptr<MW> window;
+    MW* w = nullptr;
+};
 
 namespace {
 
@@ -18,8 +38,6 @@ void ExpectInstrument(MW& w, int64_t code) {
 }
 
 }  // namespace
-
-using InstrumentWindow = TuningWindow;
 
 TEST_F(InstrumentWindow, OpensOnTheGrandPiano) {
     EXPECT_EQ(w->BBI0()->RowCount(), 18);
@@ -35,6 +53,8 @@ TEST_F(InstrumentWindow, OpensOnTheGrandPiano) {
 }
 
 TEST_F(InstrumentWindow, ChoosingAFamilyResetsTheInstrument) {
+    std::vector<std::string> atStart;
+    for (int64_t r = 0; r < w->BBI1()->RowCount(); ++r) atStart.push_back(w->BBI1()->List(r));
     ASSERT_TRUE(w->BBI1()->SimulateMenuChoice(19));
     EXPECT_EQ(w->BBI1()->Caption(), "(GS)チェンバロワイド");
     ExpectInstrument(*w, 2055);
@@ -42,6 +62,9 @@ TEST_F(InstrumentWindow, ChoosingAFamilyResetsTheInstrument) {
     EXPECT_EQ(w->BBI1()->Caption(), "グランドピアノ(普通の)");
     EXPECT_EQ(w->BBI1()->MenuValue(), 0);
     ExpectInstrument(*w, 1);
+    std::vector<std::string> rows;
+    for (int64_t r = 0; r < w->BBI1()->RowCount(); ++r) rows.push_back(w->BBI1()->List(r));
+    EXPECT_EQ(rows, atStart);
 
     ASSERT_TRUE(w->BBI0()->SimulateMenuChoice(17));
     EXPECT_EQ(w->BBI0()->Caption(), "ドラムセット");

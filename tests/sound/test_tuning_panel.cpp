@@ -2,6 +2,9 @@
 // the button that builds a pitch table from the cents column.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <memory>
+
 #include <array>
 #include <string>
 
@@ -12,9 +15,24 @@
 #include "platform/slider.h"
 #include "platform/text.h"
 #include "platform/text_field.h"
-#include "tuning_window_fixture.h"
 
 using namespace kv;
+
+// A main window of its own for each test, opened as at start-up.
+class TuningWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MW>();
+        window->RunOpenEvents();
+        w = window.get();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+    std::unique_ptr<MW> window;
+    MW* w = nullptr;
+};
 
 namespace {
 
