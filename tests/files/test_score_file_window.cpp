@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "files/score_documents.h"
 #include "files/score_line.h"
 #include "pictures/pictures.h"
 #include "platform/bevel_button.h"
@@ -230,6 +231,22 @@ TEST_F(ScoreFileWindow, IndicatorAndDrops) {
     w->DropFiles({(home.path() + "/gone.note").toStdString()});
     EXPECT_FALSE(w->noteReading) << "the indicator goes off on a failed read";
     EXPECT_EQ(w->EF(0)->Text(), "eins");
+}
+
+TEST_F(ScoreFileWindow, DocumentsFromTheSystemLoadWithoutTheIndicator) {
+    const QString file = home.path() + "/Lied.txt";  // any file the system hands over is read as a score
+    WriteAll(file, "136,144,0,60,60,0,0,0,9,4,C494 ;Lied;;0;0;7;0;0;;2\n");
+    w->playflag = true;
+    EXPECT_FALSE(kv::OpenScoreDocument(*w, file.toStdString()));
+    EXPECT_EQ(Count(), 0) << "ignored while a score plays";
+    w->playflag = false;
+    EXPECT_TRUE(kv::OpenScoreDocument(*w, file.toStdString()));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(w->EF(0)->Text(), "Lied");
+    EXPECT_FALSE(w->ST(17)->Visible());
+    EXPECT_FALSE(kv::OpenScoreDocument(*w, (home.path() + "/fehlt.note").toStdString()));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_NE(Said().back().find("fehlt.note"), std::string::npos);
 }
 
 }  // namespace
