@@ -120,6 +120,16 @@ std::vector<Shown> TextsOf(plat::Control& c) {
     return out;
 }
 
+// Whether some pixel of the rectangle is yellow (the row names and the position letters).
+bool YellowIn(const QImage& shot, int left, int top, int right, int bottom) {
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (qRed(p) > 190 && qGreen(p) > 190 && qBlue(p) < 150) return true;
+        }
+    return false;
+}
+
 TEST_F(OpenedWindow, NotePageScreenshotShowsEveryPictureInPlace) {
     ASSERT_EQ(w().NPP()->Value(), 0);
     const QImage shot = Shot();
@@ -135,6 +145,13 @@ TEST_F(OpenedWindow, NotePageScreenshotShowsEveryPictureInPlace) {
     }
     EXPECT_GE(PictureShown(shot, *w().DCanvas(1)), 0.6) << "the key-name panel";
     EXPECT_GE(PictureShown(shot, *w().HMCV()), 0.6) << "the staff head";
+    // The row names of the tuning table stand on their rows: a letter beside the natural
+    // notes, only a colon (further right) beside the sharps.
+    for (int row = 0; row < 12; ++row) {
+        const bool natural = row == 0 || row == 2 || row == 4 || row == 5 || row == 7 || row == 9 || row == 11;
+        const int top = 338 - 20 * row;
+        EXPECT_EQ(YellowIn(shot, 1181, top + 2, 1196, top + 17), natural) << "row " << row;
+    }
 }
 
 TEST_F(OpenedWindow, ChordPageScreenshot) {
@@ -145,6 +162,12 @@ TEST_F(OpenedWindow, ChordPageScreenshot) {
     EXPECT_TRUE(w().CTBB(4)->widget()->isVisible());
     EXPECT_TRUE(w().GB(1)->widget()->isVisible());
     w().ChangeBB_Action(*w().ChangeBB(0));
+    // "HML" stands letter above letter in its narrow label, each beside its radio button.
+    for (int line = 0; line < 3; ++line) {
+        const int top = 298 + 18 * line;
+        EXPECT_TRUE(YellowIn(shot, 77, top, 93, top + 15)) << "line " << line;
+    }
+    EXPECT_FALSE(YellowIn(shot, 77, 298 + 54, 93, 298 + 57)) << "a fourth line";
     Save(shot, "main-window-chord-page.png");
     EXPECT_GE(PictureShown(shot, *w().PatCV()), 0.9) << "the pattern picture under its title";
 }
