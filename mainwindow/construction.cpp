@@ -151,6 +151,7 @@ void MW::CreateControls() {
     _CreateControls6();
     _CreateControls7();
     _CreateControls8();
+    ApplyTabOrder();
 }
 
 void MW::_CreateControls0() { createStep(0); }

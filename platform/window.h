@@ -94,6 +94,10 @@ public:
     std::vector<Control*> Controls() const;
     int64_t ControlCount() const;
 
+    // Sets the keyboard-focus order: controls of one parent (and page) by their TabIndex,
+    // a parent's own place deciding where its children come in the chain.
+    void ApplyTabOrder();
+
     // Raises the Open events: every control's first, in creation order, then the window's.
     void RunOpenEvents();
 
