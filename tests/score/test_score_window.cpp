@@ -143,6 +143,21 @@ TEST_F(ScoreWindow, ScaleMenuLoadsTitlesAndMovesTheCheckMark) {
     EXPECT_EQ(w->EF(0)->Text(), w->Scales(24)->Text + "スケール");
 }
 
+TEST_F(ScoreWindow, ChoosingAnotherScaleReplacesTheScoreAndClearsTheKey) {
+    w->_Scales_Action(18);
+    ASSERT_EQ(Count(), 16);
+    w->keyN = 3;
+    w->MSB()->SetValue(144);
+    w->_Scales_Action(24);
+    EXPECT_EQ(Count(), 14);
+    EXPECT_EQ(w->keyN, 0);
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    const std::string list = ScaleExampleTable(24);
+    const std::string first = list.substr(0, list.find(' '));
+    EXPECT_EQ(w->ICV(1)->note(), first);
+    EXPECT_EQ(w->ICV(1)->Left(), 128);
+}
+
 TEST_F(ScoreWindow, ScaleMenuDoesNothingWhileBusyOrForAnUnknownScale) {
     w->mIndex[0] = 3;
     for (bool MW::*flag : {&MW::noteReading, &MW::playflag, &MW::repeatflag}) {
