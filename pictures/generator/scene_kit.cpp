@@ -208,21 +208,30 @@ void Block(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line)
 
 namespace {
 
+// What a plate carries: bright labels on frosted dark glass, black labels on a light plate,
+// bright labels on a dark band within a light plate, or black and bright labels (on different
+// pages of the entry panel) on a mid tone.
+enum class Tone { Dark, Light, Band, Mid };
+
 // The plates behind the window's control groups, in window pixels.
 struct Plate {
     QRectF rect;
     double radius;
+    Tone tone;
 };
 const Plate kPlates[] = {
-    {{12, 3, 992, 52}, 10},      // title-bar buttons, title and comment
-    {{38, 56, 966, 208}, 6},     // staff head, staff, scroll bar, end of the staff
-    {{34, 267, 714, 101}, 10},   // entry panel with its page buttons
-    {{780, 268, 222, 170}, 10},  // status display, transport, volume and tempo
-    {{150, 364, 378, 74}, 10},   // play/edit mode and instrument menus
-    {{1006, 24, 172, 344}, 10},  // score box and its list
-    {{1178, 22, 322, 366}, 10},  // tuning panel
-    {{1405, 559, 70, 70}, 14},   // body-style button
-    {{582, 641, 270, 26}, 8},    // body-style name
+    {{12, 3, 992, 52}, 10, Tone::Dark},      // title-bar buttons, title and comment
+    {{38, 56, 966, 208}, 6, Tone::Dark},     // staff head, staff, scroll bar, end of the staff
+    {{34, 267, 714, 101}, 10, Tone::Light},  // entry panel with its page buttons
+    {{780, 268, 222, 170}, 10, Tone::Light}, // status display, transport, volume and tempo
+    {{150, 364, 378, 74}, 10, Tone::Dark},   // play/edit mode and instrument menus
+    {{1006, 24, 172, 344}, 10, Tone::Dark},  // score box and its list
+    {{1178, 22, 322, 366}, 10, Tone::Dark},  // tuning panel
+    {{1405, 559, 70, 70}, 14, Tone::Dark},   // body-style button
+    {{582, 641, 270, 26}, 8, Tone::Dark},    // body-style name
+    // Bands on the light plates.
+    {{46, 295, 128, 64}, 6, Tone::Mid},      // articulation names / chord position, name and notes
+    {{784, 376, 214, 58}, 7, Tone::Band},    // volume and tempo
 };
 const QRectF kPianoCase(153, 439, 1215, 203);
 
@@ -255,16 +264,42 @@ void Blur(QImage& image, const QRect& region, int radius) {
 
 }  // namespace
 
-void Finish(QImage& image, const QColor& rim) {
+void Finish(QImage& image, const QColor& rim, const QColor& paper) {
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (const Plate& plate : kPlates) Blur(image, plate.rect.toAlignedRect().adjusted(-2, -2, 2, 2), 3);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    const auto scaled = [](const QColor& c, double f, int alpha) {
+        return QColor(int(c.red() * f), int(c.green() * f), int(c.blue() * f), alpha);
+    };
     for (const Plate& plate : kPlates) {
         QLinearGradient shade(plate.rect.topLeft(), plate.rect.bottomLeft());
-        shade.setColorAt(0, QColor(8, 10, 18, 125));
-        shade.setColorAt(1, QColor(4, 6, 12, 165));
-        p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+        QPen edge(QColor(255, 255, 255, 70), 1.0);
+        switch (plate.tone) {
+        case Tone::Dark:
+            shade.setColorAt(0, QColor(8, 10, 18, 175));
+            shade.setColorAt(1, QColor(4, 6, 12, 205));
+            break;
+        case Tone::Band:
+            shade.setColorAt(0, QColor(14, 16, 26, 230));
+            shade.setColorAt(1, QColor(6, 8, 14, 235));
+            edge = QPen(scaled(paper, 0.35, 220), 1.0);
+            break;
+        case Tone::Light:
+            shade.setColorAt(0, scaled(paper.lighter(104), 1.0, 236));
+            shade.setColorAt(1, scaled(paper, 0.93, 236));
+            edge = QPen(scaled(paper, 0.45, 220), 1.2);
+            break;
+        case Tone::Mid: {
+            // Half the paper's tone, leaning to olive so that magenta stands out from it.
+            const QColor mid((paper.red() / 2 + 104) / 2, (paper.green() / 2 + 102) / 2, (paper.blue() / 2 + 80) / 2);
+            shade.setColorAt(0, scaled(mid, 1.0, 240));
+            shade.setColorAt(1, scaled(mid, 0.9, 240));
+            edge = QPen(scaled(paper, 0.30, 220), 1.0);
+            break;
+        }
+        }
+        p.setPen(edge);
         p.setBrush(shade);
         p.drawRoundedRect(plate.rect, plate.radius, plate.radius);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing kit of the eleven window bodies (1520 × 670): skies, hills, water, trees, rows of
-// windows, and the finish that lays frosted plates behind the window's control groups and
-// gives the body its rounded outline.
+// windows, and the finish that lays dark and light plates behind the window's control groups
+// and gives the body its rounded outline.
 
 #include <QColor>
 #include <QImage>
@@ -45,8 +45,9 @@ void Windows(QPainter& p, double x0, double y, int count, double pitch, double w
 // A rectangle filled with `fill` and outlined with `line`.
 void Block(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line = Qt::transparent);
 
-// The window's controls lie on frosted, darkened plates; the body gets its rim and rounded
-// corners (clear outside them).
-void Finish(QImage& image, const QColor& rim);
+// The window's controls lie on plates: frosted dark glass under bright labels, `paper` (a
+// light tone fitting the scene) under black ones, a mid tone of it where both share a place.
+// The body gets its rim and rounded corners (clear outside them).
+void Finish(QImage& image, const QColor& rim, const QColor& paper);
 
 }  // namespace scene

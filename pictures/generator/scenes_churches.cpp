@@ -101,7 +101,7 @@ QImage SagradaFamilia() {
     Gradient(p, QRectF(0, 470, kWidth, 200), {{0, QColor(214, 196, 160)}, {1, QColor(176, 156, 120)}});
     for (double x : {40.0, 110.0, 1410.0, 1480.0}) Palm(p, QPointF(x, 660), 170 + rng.bounded(30.0), QColor(40, 80, 40));
     p.end();
-    Finish(image, QColor(236, 170, 40));
+    Finish(image, QColor(236, 170, 40), QColor(242, 232, 210));
     return image;
 }
 
@@ -179,7 +179,7 @@ QImage Hallgrimskirkja() {
     }
     Gradient(p, QRectF(0, 620, kWidth, 50), {{0, QColor(230, 236, 244)}, {1, QColor(190, 200, 214)}});
     p.end();
-    Finish(image, QColor(80, 220, 160));
+    Finish(image, QColor(80, 220, 160), QColor(224, 238, 234));
     return image;
 }
 
@@ -272,7 +272,7 @@ QImage StPeters() {
         p.drawEllipse(QRectF(x - 26, 548, 52, 20));
     }
     p.end();
-    Finish(image, QColor(220, 190, 90));
+    Finish(image, QColor(220, 190, 90), QColor(240, 233, 216));
     return image;
 }
 
@@ -349,6 +349,6 @@ QImage Wieskirche() {
     p.drawLine(QPointF(0, 610), QPointF(600, 610));
     p.drawLine(QPointF(0, 628), QPointF(600, 628));
     p.end();
-    Finish(image, QColor(196, 84, 52));
+    Finish(image, QColor(196, 84, 52), QColor(238, 240, 226));
     return image;
 }

@@ -92,7 +92,7 @@ QImage Alhambra() {
     p.setBrush(QColor(120, 170, 200, 200));
     p.drawEllipse(QRectF(36, 604, 94, 16));
     p.end();
-    Finish(image, QColor(210, 150, 90));
+    Finish(image, QColor(210, 150, 90), QColor(243, 228, 200));
     return image;
 }
 
@@ -169,7 +169,7 @@ QImage Versailles() {
     }
     Glow(p, QPointF(260, 430), 40, gold.lighter(130), QColor(255, 220, 120, 90));
     p.end();
-    Finish(image, QColor(214, 176, 60));
+    Finish(image, QColor(214, 176, 60), QColor(246, 240, 222));
     return image;
 }
 
@@ -228,7 +228,7 @@ QImage Schoenbrunn() {
     p.drawEllipse(QPointF(1410, 372), 10, 12);
     for (double x : {1060.0, 1120.0, 1500.0}) RoundTree(p, QPointF(x, 480), 26, QColor(60, 110, 56), QColor(90, 70, 40));
     p.end();
-    Finish(image, QColor(232, 190, 66));
+    Finish(image, QColor(232, 190, 66), QColor(247, 239, 206));
     return image;
 }
 
@@ -310,6 +310,6 @@ QImage Buckingham() {
     p.setBrush(QColor(16, 16, 20));
     p.drawRoundedRect(QRectF(gx - 8, gy - 98, 16, 26), 8, 8);
     p.end();
-    Finish(image, QColor(200, 40, 50));
+    Finish(image, QColor(200, 40, 50), QColor(230, 233, 238));
     return image;
 }

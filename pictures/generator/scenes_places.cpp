@@ -126,7 +126,7 @@ QImage KeyboardStage() {
     Gradient(p, QRectF(0, 560, kWidth, 110), {{0, QColor(40, 22, 30)}, {1, QColor(14, 8, 12)}});
     KeyRow(p, 0, 620, 64, 24, 50);
     p.end();
-    Finish(image, QColor(226, 186, 90));
+    Finish(image, QColor(226, 186, 90), QColor(244, 236, 214));
     return image;
 }
 
@@ -189,7 +189,7 @@ QImage MontSaintMichel() {
     q.setPen(QPen(QColor(70, 60, 70), 6));
     q.drawLine(QPointF(0, 520), QPointF(1050, 444));
     q.end();
-    Finish(image, QColor(240, 170, 110));
+    Finish(image, QColor(240, 170, 110), QColor(234, 228, 238));
     return image;
 }
 
@@ -248,6 +248,6 @@ QImage TajMahal() {
     }
     for (double x : {40.0, 100.0, 160.0}) Cypress(p, QPointF(x, 470), 120, QColor(34, 74, 44));
     p.end();
-    Finish(image, QColor(236, 200, 170));
+    Finish(image, QColor(236, 200, 170), QColor(246, 236, 232));
     return image;
 }
