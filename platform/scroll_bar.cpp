@@ -1,38 +1,27 @@
 #include "platform/scroll_bar.h"
 
 #include <QEnterEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
+
+#include "platform/ranged_view.h"
 
 namespace plat {
 
-class ScrollBar::View : public QScrollBar {
+class ScrollBar::View : public RangedView<QScrollBar, ScrollBar> {
 public:
-    explicit View(ScrollBar* owner) : QScrollBar(Qt::Horizontal), owner_(owner) {
-        QObject::connect(this, &QScrollBar::valueChanged, this, [this](int v) {
-            if (owner_) owner_->apply(v);
-        });
-    }
-    ScrollBar* owner_;
+    using RangedView::RangedView;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
-        if (owner_ && e->button() == Qt::LeftButton && owner_->mouseDown(at.x(), at.y())) {
-            taken_ = true;
-            return;
-        }
-        QScrollBar::mousePressEvent(e);
+        if (pressTaken(e)) taken_ = true;
+        else QScrollBar::mousePressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!taken_) QScrollBar::mouseMoveEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (taken_) {
-            taken_ = false;
-            return;
-        }
-        QScrollBar::mouseReleaseEvent(e);
+        if (taken_) taken_ = false;
+        else QScrollBar::mouseReleaseEvent(e);
     }
     void enterEvent(QEnterEvent* e) override {
         QScrollBar::enterEvent(e);
@@ -42,10 +31,6 @@ protected:
         QScrollBar::leaveEvent(e);
         if (owner_) owner_->raise(owner_->MouseExit);
     }
-    void resizeEvent(QResizeEvent* e) override {
-        setOrientation(width() >= height() ? Qt::Horizontal : Qt::Vertical);
-        QScrollBar::resizeEvent(e);
-    }
 
 private:
     bool taken_ = false;
@@ -53,66 +38,14 @@ private:
 
 ScrollBar::ScrollBar() : view_(new View(this)) {
     view_->setFocusPolicy(Qt::NoFocus);
-    syncView();
-    attachWidget(view_);
+    attachSlider(view_);
 }
 
 ScrollBar::~ScrollBar() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }
-}
-
-void ScrollBar::raise(const std::function<void()>& event) {
-    if (event) RaiseEvent([&] { event(); });
-}
-
-void ScrollBar::syncView() {
-    const bool blocked = view_->blockSignals(true);
-    view_->setRange(range_.minimum, range_.maximum);
-    view_->setValue(range_.value);
-    view_->setSingleStep(lineStep_);
-    view_->setPageStep(pageStep_);
-    view_->setTracking(live_);
-    view_->blockSignals(blocked);
-}
-
-void ScrollBar::apply(int value) {
-    value = range_.Clamp(value);
-    if (value == range_.value) return;
-    range_.value = value;
-    syncView();
-    raise(ValueChanged);
-}
-
-void ScrollBar::SetValue(int value) { apply(value); }
-
-void ScrollBar::SetMinimum(int minimum) {
-    range_.SetMinimum(minimum);
-    syncView();
-    apply(range_.value);
-}
-
-void ScrollBar::SetMaximum(int maximum) {
-    range_.SetMaximum(maximum);
-    syncView();
-    apply(range_.value);
-}
-
-void ScrollBar::SetLineStep(int step) {
-    lineStep_ = std::max(step, 1);
-    syncView();
-}
-
-void ScrollBar::SetPageStep(int step) {
-    pageStep_ = std::max(step, 1);
-    syncView();
-}
-
-void ScrollBar::SetLiveScroll(bool live) {
-    live_ = live;
-    syncView();
 }
 
 void ScrollBar::SetAcceptFocus(bool accept) {
@@ -120,32 +53,22 @@ void ScrollBar::SetAcceptFocus(bool accept) {
     view_->setFocusPolicy(accept ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-bool ScrollBar::Vertical() const { return Height() > Width(); }
+namespace {
 
-bool ScrollBar::mouseDown(int x, int y) {
-    return MouseDown && RaiseEvent(false, [&] { return MouseDown(x, y); });
+// Triggers `add` `count` times, or `sub` -`count` times.
+void Repeat(QAbstractSlider& bar, int count, QAbstractSlider::SliderAction add, QAbstractSlider::SliderAction sub) {
+    for (int i = 0; i < std::abs(count); ++i) bar.triggerAction(count > 0 ? add : sub);
 }
 
-void ScrollBar::SimulateDrag(int value, bool released) {
-    if (!Enabled()) return;
-    view_->setSliderDown(true);
-    view_->setSliderPosition(value);
-    if (released) view_->setSliderDown(false);
-}
+}  // namespace
 
 void ScrollBar::SimulateLineStep(int steps) {
-    if (!Enabled()) return;
-    for (int i = 0; i < std::abs(steps); ++i)
-        view_->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    if (Enabled()) Repeat(*view_, steps, QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub);
 }
 
 void ScrollBar::SimulatePageStep(int pages) {
-    if (!Enabled()) return;
-    for (int i = 0; i < std::abs(pages); ++i)
-        view_->triggerAction(pages > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+    if (Enabled()) Repeat(*view_, pages, QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderPageStepSub);
 }
-
-bool ScrollBar::SimulateMouseDown(int x, int y) { return mouseDown(x, y); }
 
 void ScrollBar::SimulateMouseEnter() { raise(MouseEnter); }
 

@@ -1,25 +1,18 @@
 #include "platform/slider.h"
 
-#include <QMouseEvent>
 #include <QSlider>
+
+#include "platform/ranged_view.h"
 
 namespace plat {
 
-class Slider::View : public QSlider {
+class Slider::View : public RangedView<QSlider, Slider> {
 public:
-    explicit View(Slider* owner) : owner_(owner) {
-        setMouseTracking(true);
-        QObject::connect(this, &QSlider::valueChanged, this, [this](int v) {
-            if (owner_) owner_->apply(v);
-        });
-    }
-    Slider* owner_;
+    explicit View(Slider* owner) : RangedView(owner) { setMouseTracking(true); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
-        if (owner_ && e->button() == Qt::LeftButton && owner_->mouseDown(at.x(), at.y())) return;
-        QSlider::mousePressEvent(e);
+        if (!pressTaken(e)) QSlider::mousePressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint at = e->position().toPoint();
@@ -35,74 +28,24 @@ protected:
         }
         QSlider::mouseReleaseEvent(e);
     }
-    void resizeEvent(QResizeEvent* e) override {
-        setOrientation(width() >= height() ? Qt::Horizontal : Qt::Vertical);
-        QSlider::resizeEvent(e);
-    }
 };
 
 Slider::Slider() : view_(new View(this)) {
-    view_->setOrientation(Qt::Horizontal);
     view_->setFocusPolicy(Qt::NoFocus);
-    syncView();
-    attachWidget(view_);
+    attachSlider(view_);
 }
 
 Slider::~Slider() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }
 }
 
-void Slider::syncView() {
-    const bool blocked = view_->blockSignals(true);
-    view_->setRange(range_.minimum, range_.maximum);
-    view_->setValue(range_.value);
-    view_->setSingleStep(lineStep_);
-    view_->setPageStep(pageStep_);
-    view_->setTracking(live_);
+void Slider::syncExtras() {
     static const QSlider::TickPosition ticks[] = {QSlider::NoTicks, QSlider::TicksAbove, QSlider::TicksBelow,
                                                   QSlider::TicksBothSides};
     view_->setTickPosition(tickStyle_ >= 0 && tickStyle_ <= 3 ? ticks[tickStyle_] : QSlider::NoTicks);
-    view_->blockSignals(blocked);
-}
-
-void Slider::apply(int value) {
-    value = range_.Clamp(value);
-    if (value == range_.value) return;
-    range_.value = value;
-    syncView();
-    if (ValueChanged) RaiseEvent([&] { ValueChanged(); });
-}
-
-void Slider::SetValue(int value) { apply(value); }
-
-void Slider::SetMinimum(int minimum) {
-    range_.SetMinimum(minimum);
-    syncView();
-    apply(range_.value);
-}
-
-void Slider::SetMaximum(int maximum) {
-    range_.SetMaximum(maximum);
-    syncView();
-    apply(range_.value);
-}
-
-void Slider::SetLineStep(int step) {
-    lineStep_ = std::max(step, 1);
-    syncView();
-}
-
-void Slider::SetPageStep(int step) {
-    pageStep_ = std::max(step, 1);
-    syncView();
-}
-
-void Slider::SetLiveScroll(bool live) {
-    live_ = live;
-    syncView();
 }
 
 void Slider::SetTickStyle(int style) {
@@ -110,10 +53,8 @@ void Slider::SetTickStyle(int style) {
     syncView();
 }
 
-bool Slider::Vertical() const { return Height() > Width(); }
-
 bool Slider::mouseDown(int x, int y) {
-    taken_ = MouseDown && RaiseEvent(false, [&] { return MouseDown(x, y); });
+    taken_ = RangedControl::mouseDown(x, y);
     return taken_;
 }
 
@@ -125,15 +66,6 @@ void Slider::mouseUp(int x, int y) {
     taken_ = false;
     if (MouseUp) RaiseEvent([&] { MouseUp(x, y); });
 }
-
-void Slider::SimulateDrag(int value, bool released) {
-    if (!Enabled()) return;
-    view_->setSliderDown(true);
-    view_->setSliderPosition(value);
-    if (released) view_->setSliderDown(false);
-}
-
-bool Slider::SimulateMouseDown(int x, int y) { return mouseDown(x, y); }
 
 void Slider::SimulateMouseMove(int x, int y) {
     if (!taken_) mouseMove(x, y);
