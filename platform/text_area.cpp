@@ -1,13 +1,12 @@
 #include "platform/text_area.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "platform/keyboard.h"
+#include "platform/edit_view.h"
 
 namespace plat {
 
@@ -27,33 +26,12 @@ int Utf16Position(const QString& text, int64_t characters) {
 
 }  // namespace
 
-class TextArea::View : public QTextEdit {
+class TextArea::View : public EditView<QTextEdit, TextArea> {
 public:
-    explicit View(TextArea* owner) : owner_(owner) {
-        setAcceptRichText(false);
-        QObject::connect(this, &QTextEdit::textChanged, this, [this] {
-            if (owner_) owner_->raise(owner_->TextChange);
-        });
-    }
-    TextArea* owner_;
-    void type(QKeyEvent* e) {
+    explicit View(TextArea* owner) : EditView(owner) { setAcceptRichText(false); }
+    void type(QKeyEvent* e) override {
         if (owner_ && !owner_->multiline_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) return;
         QTextEdit::keyPressEvent(e);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const std::string key = KeyEventText(*e);
-        if (owner_ && !key.empty() && owner_->keyDown(key)) return;
-        type(e);
-    }
-    void focusInEvent(QFocusEvent* e) override {
-        QTextEdit::focusInEvent(e);
-        if (owner_) owner_->raise(owner_->GotFocus);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QTextEdit::focusOutEvent(e);
-        if (owner_) owner_->raise(owner_->LostFocus);
     }
 };
 
@@ -61,20 +39,14 @@ TextArea::TextArea() : view_(new View(this)) {
     view_->setTabChangesFocus(true);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    attachWidget(view_);
-    fontChanged();
-    updateColors();
+    attachEditor(view_);
 }
 
 TextArea::~TextArea() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }
-}
-
-void TextArea::raise(const std::function<void()>& event) {
-    if (event) RaiseEvent([&] { event(); });
 }
 
 std::string TextArea::Text() const { return view_->toPlainText().toStdString(); }
@@ -86,35 +58,14 @@ void TextArea::SetText(const std::string& text) {
     if (value == view_->toPlainText()) return;
     const bool blocked = view_->blockSignals(true);
     view_->setPlainText(value);
-    updateAlignment();
+    applyAlignment();
     view_->blockSignals(blocked);
     raise(TextChange);
 }
 
-void TextArea::SetTextColor(Color color) {
-    textColor_ = color;
-    updateColors();
-}
+void TextArea::applyBorder(bool border) { view_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame); }
 
-void TextArea::SetBackgroundColor(Color color) {
-    background_ = color;
-    updateColors();
-}
-
-void TextArea::SetHasBorder(bool border) {
-    border_ = border;
-    view_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
-}
-
-void TextArea::SetReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    view_->setReadOnly(readOnly);
-}
-
-void TextArea::SetTextAlignment(int code) {
-    alignment_ = code;
-    updateAlignment();
-}
+void TextArea::applyReadOnly(bool readOnly) { view_->setReadOnly(readOnly); }
 
 void TextArea::SetMultiline(bool multiline) {
     multiline_ = multiline;
@@ -131,16 +82,16 @@ void TextArea::SetAllowTabs(bool allow) {
     view_->setTabChangesFocus(!allow);
 }
 
-void TextArea::updateAlignment() {
+void TextArea::applyAlignment() {
     QTextOption option = view_->document()->defaultTextOption();
-    option.setAlignment(HorizontalAlignment(alignment_));
+    option.setAlignment(HorizontalAlignment(TextAlignment()));
     view_->document()->setDefaultTextOption(option);
     // Blocks typed before keep their own alignment: set it on every block.
     const bool blocked = view_->blockSignals(true);
     QTextCursor cursor(view_->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(HorizontalAlignment(alignment_));
+    format.setAlignment(HorizontalAlignment(TextAlignment()));
     cursor.mergeBlockFormat(format);
     view_->blockSignals(blocked);
 }
@@ -148,15 +99,6 @@ void TextArea::updateAlignment() {
 void TextArea::fontChanged() {
     view_->setFont(ResolvedFont());
     view_->document()->setDefaultFont(ResolvedFont());
-}
-
-void TextArea::updateColors() {
-    QPalette palette = view_->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, QColor(textColor_.r, textColor_.g, textColor_.b));
-        palette.setColor(group, QPalette::Base, QColor(background_.r, background_.g, background_.b));
-    }
-    view_->setPalette(palette);
 }
 
 int64_t TextArea::SelStart() const {
@@ -188,20 +130,6 @@ void TextArea::SetSelLength(int64_t length) {
 
 void TextArea::SelectAll() { view_->selectAll(); }
 
-bool TextArea::keyDown(const std::string& key) {
-    return KeyDown && RaiseEvent(false, [&] { return KeyDown(key); });
-}
-
-bool TextArea::SimulateKey(const std::string& key) {
-    if (!Enabled() || key.empty()) return true;
-    if (keyDown(key)) return true;
-    auto event = KeyPressFor(key);
-    view_->type(event.get());
-    return false;
-}
-
-void TextArea::SimulateGotFocus() { raise(GotFocus); }
-
-void TextArea::SimulateLostFocus() { raise(LostFocus); }
+void TextArea::type(QKeyEvent* e) { view_->type(e); }
 
 }  // namespace plat

@@ -1,0 +1,71 @@
+#include "platform/text_edit_control.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace plat {
+
+void TextEditControl::attachEditor(QWidget* editor) {
+    editor_ = editor;
+    attachWidget(editor);
+    fontChanged();
+    updateColors();
+}
+
+void TextEditControl::raise(const std::function<void()>& event) {
+    if (event) RaiseEvent([&] { event(); });
+}
+
+void TextEditControl::SetTextColor(Color color) {
+    textColor_ = color;
+    updateColors();
+}
+
+void TextEditControl::SetBackgroundColor(Color color) {
+    background_ = color;
+    updateColors();
+}
+
+void TextEditControl::SetHasBorder(bool border) {
+    border_ = border;
+    applyBorder(border);
+}
+
+void TextEditControl::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    applyReadOnly(readOnly);
+}
+
+void TextEditControl::SetTextAlignment(int code) {
+    alignment_ = code;
+    applyAlignment();
+}
+
+void TextEditControl::updateColors() {
+    if (!editor_) return;
+    QPalette palette = editor_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, QColor(textColor_.r, textColor_.g, textColor_.b));
+        palette.setColor(group, QPalette::Base, QColor(background_.r, background_.g, background_.b));
+    }
+    editor_->setPalette(palette);
+}
+
+bool TextEditControl::keyDown(const std::string& key) {
+    return KeyDown && RaiseEvent(false, [&] { return KeyDown(key); });
+}
+
+bool TextEditControl::SimulateKey(const std::string& key) {
+    if (!Enabled() || key.empty()) return true;
+    if (keyDown(key)) return true;
+    auto event = KeyPressFor(key);
+    type(event.get());
+    return false;
+}
+
+void TextEditControl::SimulateGotFocus() { raise(GotFocus); }
+
+void TextEditControl::SimulateLostFocus() { raise(LostFocus); }
+
+}  // namespace plat
