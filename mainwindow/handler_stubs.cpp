@@ -60,11 +60,7 @@ void MW::Ti2_Action(plat::Timer& /*t*/) {}
 void MW::Ti21_Action(plat::Timer& /*t*/) {}
 void MW::Ti41_Action(plat::Timer& /*t*/) {}
 void MW::Ti4_Action(plat::Timer& /*t*/) {}
-std::string MW::ConvertMidi(const std::string& /*token*/) { return {}; }
-std::string MW::MadeMidi() { return {}; }
-std::string MW::MadeGT(int64_t /*n*/) { return {}; }
 void MW::PlayNotes() {}
-void MW::SaveMidi() {}
 
 // Score files and preferences
 

@@ -137,7 +137,7 @@ BevelButton::BevelButton() : view_(new View(this)) {
 }
 
 BevelButton::~BevelButton() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }
@@ -147,36 +147,28 @@ void BevelButton::raise(const std::function<void()>& event) {
     if (event) RaiseEvent([&] { event(); });
 }
 
+template <typename T>
+void BevelButton::redraw(T& field, T value) {
+    field = std::move(value);
+    view_->update();
+}
+
 void BevelButton::fontChanged() {
     view_->setFont(ResolvedFont());
     view_->update();
 }
 
 void BevelButton::SetCaption(const std::string& caption) {
-    if (caption == caption_) return;
-    caption_ = caption;
-    view_->update();
+    if (caption != caption_) redraw(caption_, caption);
 }
 
-void BevelButton::SetIcon(PicturePtr icon) {
-    icon_ = std::move(icon);
-    view_->update();
-}
+void BevelButton::SetIcon(PicturePtr icon) { redraw(icon_, std::move(icon)); }
 
-void BevelButton::SetCaptionAlignment(int code) {
-    captionAlignment_ = code;
-    view_->update();
-}
+void BevelButton::SetCaptionAlignment(int code) { redraw(captionAlignment_, code); }
 
-void BevelButton::SetCaptionPosition(int code) {
-    captionPosition_ = code;
-    view_->update();
-}
+void BevelButton::SetCaptionPosition(int code) { redraw(captionPosition_, code); }
 
-void BevelButton::SetCaptionDelta(int pixels) {
-    captionDelta_ = pixels;
-    view_->update();
-}
+void BevelButton::SetCaptionDelta(int pixels) { redraw(captionDelta_, pixels); }
 
 void BevelButton::SetIconDelta(int dx, int dy) {
     iconDeltaX_ = dx;
@@ -184,25 +176,13 @@ void BevelButton::SetIconDelta(int dx, int dy) {
     view_->update();
 }
 
-void BevelButton::SetBevelStyle(int code) {
-    bevelStyle_ = code;
-    view_->update();
-}
+void BevelButton::SetBevelStyle(int code) { redraw(bevelStyle_, code); }
 
-void BevelButton::SetTextColor(Color color) {
-    textColor_ = color;
-    view_->update();
-}
+void BevelButton::SetTextColor(Color color) { redraw(textColor_, color); }
 
-void BevelButton::SetBackgroundColor(Color color) {
-    background_ = color;
-    view_->update();
-}
+void BevelButton::SetBackgroundColor(Color color) { redraw(background_, color); }
 
-void BevelButton::SetHasBackgroundColor(bool has) {
-    hasBackground_ = has;
-    view_->update();
-}
+void BevelButton::SetHasBackgroundColor(bool has) { redraw(hasBackground_, has); }
 
 void BevelButton::SetAllowFocus(bool allow) {
     allowFocus_ = allow;
@@ -214,15 +194,10 @@ void BevelButton::SetButtonStyle(int style) {
 }
 
 void BevelButton::SetValue(bool pressed) {
-    if (pressed == value_) return;
-    value_ = pressed;
-    view_->update();
+    if (pressed != value_) redraw(value_, pressed);
 }
 
-void BevelButton::SetMenuStyle(int style) {
-    menuStyle_ = style;
-    view_->update();
-}
+void BevelButton::SetMenuStyle(int style) { redraw(menuStyle_, style); }
 
 void BevelButton::AddRow(const std::string& text) { rows_.push_back({text, false}); }
 
@@ -247,15 +222,17 @@ void BevelButton::press() {
         showMenu();
         return;
     }
-    held_ = true;
-    view_->pressedInside_ = true;
-    view_->update();
+    hold(true);
+}
+
+void BevelButton::hold(bool held) {
+    if (held) view_->pressedInside_ = true;
+    redraw(held_, held);
 }
 
 void BevelButton::release(bool inside) {
     if (!held_) return;
-    held_ = false;
-    view_->update();
+    hold(false);
     if (!inside) return;
     if (buttonStyle_ == kToggle) SetValue(!value_);
     else if (buttonStyle_ == kSticky) SetValue(true);
@@ -277,18 +254,15 @@ void BevelButton::showMenu() {
         action->setChecked(i == menuValue_);
         QObject::connect(action, &QAction::triggered, view_, [this, i] { choose(i); });
     }
-    held_ = true;
-    view_->pressedInside_ = true;
-    view_->update();
-    QObject::connect(menu, &QMenu::aboutToHide, view_, [this] {
-        held_ = false;
-        view_->update();
-    });
+    hold(true);
+    QObject::connect(menu, &QMenu::aboutToHide, view_, [this] { hold(false); });
     menu->popup(view_->mapToGlobal(QPoint(0, view_->height())));
 }
 
+bool BevelButton::choosable(int64_t row) const { return row >= 0 && row < RowCount() && !IsSeparator(row); }
+
 void BevelButton::choose(int64_t row) {
-    if (row < 0 || row >= RowCount() || rows_[static_cast<size_t>(row)].separator) return;
+    if (!choosable(row)) return;
     menuValue_ = row;
     raise(Action);
 }
@@ -300,7 +274,7 @@ void BevelButton::SimulateClick() {
 }
 
 bool BevelButton::SimulateMenuChoice(int64_t row) {
-    if (!HasMenu() || !Enabled() || row < 0 || row >= RowCount() || IsSeparator(row)) return false;
+    if (!HasMenu() || !Enabled() || !choosable(row)) return false;
     choose(row);
     return true;
 }

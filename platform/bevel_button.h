@@ -102,9 +102,14 @@ private:
         bool separator = false;
     };
     void fontChanged() override;
+    // Stores a setting and redraws the face.
+    template <typename T>
+    void redraw(T& field, T value);
     void press();
+    void hold(bool held);  // held_, drawn pressed while the pointer stays inside
     void release(bool inside);
     void showMenu();
+    bool choosable(int64_t row) const;  // a row of the menu that is not a separator
     void choose(int64_t row);
     void raise(const std::function<void()>& event);
 

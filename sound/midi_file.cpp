@@ -1,0 +1,99 @@
+#include "sound/midi_file.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "files/file_io.h"
+#include "mainwindow/mw.h"
+#include "platform/resources.h"
+#include "platform/text_area.h"
+#include "sound/midi_text.h"
+
+namespace kv {
+
+const char* const kMidiHeaderHex = "4D546864000000060000000101E04D54726B";
+const char* const kMidiOpeningHex =
+    "00F0057E7F0901F78170FF01146372656174656420627920546572726F77696E64";
+const char* const kMidiFileType = "binary/midi";
+
+namespace {
+
+constexpr std::string_view kTempoPrefix = "00FF5103";
+constexpr size_t kTempoDigits = 14;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool IsHexText(std::string_view hex) {
+    if (hex.size() % 2 != 0) return false;
+    for (char c : hex)
+        if (HexDigit(c) < 0) return false;
+    return true;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string MidiProgramHex(int64_t inst) { return ByteHex(inst < 1 ? 0 : (inst - 1) % 128); }
+
+bool IsTempoEventHex(std::string_view tempo) {
+    if (tempo.empty()) return true;
+    return tempo.size() == kTempoDigits && IsHexText(tempo) && Upper(tempo.substr(0, kTempoPrefix.size())) == kTempoPrefix;
+}
+
+bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string& hex,
+                 std::string& error) {
+    if (!IsTempoEventHex(tempo)) {
+        error = "テンポの指定が正しくありません: " + std::string(tempo);
+        return false;
+    }
+    if (!IsHexText(events)) {
+        error = "音符のイベントが正しくありません。";
+        return false;
+    }
+    const std::string track =
+        kMidiOpeningHex + Upper(tempo) + "00C0" + MidiProgramHex(inst) + Upper(events) + "00FF2F00";
+    const size_t length = track.size() / 2;
+    if (length > 0xFFFFFFFFu) {
+        error = "トラックが長すぎます。";
+        return false;
+    }
+    char lengthHex[9];
+    std::snprintf(lengthHex, sizeof lengthHex, "%08X", static_cast<unsigned>(length));
+    hex = kMidiHeaderHex + std::string(lengthHex) + track;
+    return true;
+}
+
+bool HexToBytes(std::string_view hex, std::string& bytes) {
+    if (!IsHexText(hex)) return false;
+    bytes.clear();
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])));
+    return true;
+}
+
+void MW::SaveMidi() {
+    // The file is complete before the dialog opens and is written whole or not at all.
+    std::string hex;
+    std::string bytes;
+    std::string error;
+    if (!MidiFileHex(MadeMidi(), tempo, inst, hex, error) || !HexToBytes(hex, bytes)) {
+        plat::ReportProblem("MIDIファイルを作成できませんでした。" + error);
+        return;
+    }
+    const std::string path = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text());
+    if (path.empty()) return;
+    if (!WriteWholeFile(path, bytes, error)) plat::ReportProblem("MIDIファイルを保存できませんでした。" + error);
+}
+
+}  // namespace kv
