@@ -41,26 +41,6 @@ void MW::BarDouble() {}
 // Keyboard and piano input
 
 // Sound
-void MW::RBN_Open(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
-void MW::RBN_Action(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
-void MW::RBN_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
-void MW::RBN_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBN); }
-bool MW::RBN_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBN); return false; }
-bool MW::RBN_MouseUp(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBN); return false; }
-void MW::PlayCV_MouseExit(plat::Canvas& c) { MemberIndex(c, members::PlayCV); }
-void MW::PlayCV_MouseEnter(plat::Canvas& c) { MemberIndex(c, members::PlayCV); }
-void MW::PlayCV_MouseUp(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) { MemberIndex(c, members::PlayCV); }
-bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) { MemberIndex(c, members::PlayCV); return false; }
-void MW::SL_Open(plat::Slider& s) { MemberIndex(s, members::SL); }
-void MW::SL_ValueChanged(plat::Slider& s) { MemberIndex(s, members::SL); }
-bool MW::SL_MouseDown(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); return false; }
-void MW::SL_MouseMove(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
-void MW::SL_MouseUp(plat::Slider& s, int64_t /*x*/, int64_t /*y*/) { MemberIndex(s, members::SL); }
-void MW::Ti2_Action(plat::Timer& /*t*/) {}
-void MW::Ti21_Action(plat::Timer& /*t*/) {}
-void MW::Ti41_Action(plat::Timer& /*t*/) {}
-void MW::Ti4_Action(plat::Timer& /*t*/) {}
-void MW::PlayNotes() {}
 
 // Score files and preferences
 

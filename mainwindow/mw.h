@@ -425,6 +425,10 @@ public:
     void OldTempertment(int64_t kind);
     void HarmonicScale();
     void SaveMidi();
+    // The playback cursor (index of the next event) and the clock value at the start of
+    // the current pass, for reading.
+    int64_t PlaybackCursor() const { return noteNo; }
+    double PlaybackStart() const { return startT; }
 
     // ---- Score files and preferences (files/) ------------------------------------
     void LB0_DoubleClick(plat::ListBox& lb);

@@ -1,0 +1,168 @@
+// The four playback timers: Ti2 (one score, play mode), Ti21 (one score, edit mode), Ti41
+// (the score list, edit mode) and Ti4 (the score list, play mode). Each pass fires at most
+// one event of the schedule, when its time × d has passed since the start of the pass.
+
+#include <exception>
+#include <string>
+
+#include "mainwindow/mw.h"
+#include "pictures/pictures.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/resources.h"
+#include "platform/scroll_bar.h"
+#include "platform/timer.h"
+#include "score/note_cv.h"
+#include "sound/playback.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kPagingThreshold = 983;  // a note right of this reaches past the visible staff
+constexpr int kPagingStep = 840;
+
+bool Due(double scheduled, double d, double start) { return scheduled * d <= PlaybackMicroseconds() - start; }
+
+// The note control of an event; nothing for a deleted note.
+NoteCV* ControlOf(const MW& w, int64_t place) { return place >= 0 ? w.ICV(place) : nullptr; }
+
+void SetScroll(MW& w, int value) {
+    if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(value);
+}
+
+void RefreshPiano(MW& w) {
+    if (plat::Canvas* piano = w.PianoCV()) piano->Refresh();
+}
+
+void ShowPlaying(MW& w, bool visible) {
+    if (plat::Label* label = w.ST(13)) label->SetVisible(visible);
+}
+
+// The edit-mode event at cursor k: paging, the key, and the note lit.
+void FireEditModeEvent(MW& w, int64_t k) {
+    const size_t i = static_cast<size_t>(k);
+    NoteCV* n = ControlOf(w, w.PPlace[i]);
+    if (n && n->Left() > kPagingThreshold)
+        if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(msb->Value() + kPagingStep);
+    w.KeyPush(w.Pnote[i], w.Pvel[i]);
+    if (NoteCV* prev = ControlOf(w, w.PPlace[i - 1])) {
+        prev->nOnFlag = false;
+        prev->Refresh();
+    }
+    if (w.Pvel[i] != 0 && n) {
+        n->nOnFlag = true;
+        n->Refresh();
+    }
+}
+
+// Selects the next row of the score list, row 0 after the last.
+void SelectNextRow(MW& w) {
+    plat::ListBox* lb = w.LB0();
+    if (!lb) return;
+    lb->SetListIndex(lb->ListCount() == lb->ListIndex() + 1 ? 0 : lb->ListIndex() + 1);
+}
+
+// Loads the selected score of the list; false, with a message, when it cannot be read.
+bool LoadSelectedScore(MW& w) {
+    try {
+        w.SetNotes();
+        return true;
+    } catch (const std::exception& e) {
+        plat::ReportProblem(std::string("次の楽譜を読み込めません: ") + e.what());
+    }
+    return false;
+}
+
+}  // namespace
+
+void MW::Ti2_Action(plat::Timer& t) {
+    if (noteCount < 1) return;
+    if (noteNo < 1) noteNo = 1;
+    if (noteNo <= noteCount) {
+        const size_t k = static_cast<size_t>(noteNo);
+        if (!Due(Ptime[k], d, startT)) return;
+        KeyPush(Pnote[k], Pvel[k]);
+        if (++noteNo <= noteCount) return;
+    }
+    noteNo = 1;
+    SetScroll(*this, 0);
+    t.SetMode(0);
+    RefreshPiano(*this);
+    PlaybackPause([this, alive = AliveFlag()] {
+        if (!*alive || !playflag) return;  // stopped during the pause
+        plat::Timer* timer = Ti2();
+        if (!timer || timer->Mode() != 0) return;  // started again meanwhile
+        timer->SetMode(2);
+        startT = PlaybackMicroseconds();
+    });
+}
+
+void MW::Ti21_Action(plat::Timer& /*t*/) {
+    if (noteCount < 1) return;
+    if (noteNo < 1) noteNo = 1;
+    if (noteNo <= noteCount) {
+        if (!Due(Ptime[static_cast<size_t>(noteNo)], d, startT)) return;
+        FireEditModeEvent(*this, noteNo);
+        ++noteNo;
+    }
+    if (noteNo > noteCount) {
+        if (NoteCV* last = ControlOf(*this, PPlace[static_cast<size_t>(noteCount)])) last->Refresh();
+        noteNo = 1;
+        SetScroll(*this, 0);
+        startT = PlaybackMicroseconds();
+    }
+    if (plat::Canvas* staff = MCV()) staff->Refresh();
+}
+
+void MW::Ti41_Action(plat::Timer& t) {
+    // An empty score of the list moves on to the next one.
+    if (noteNo < 1) noteNo = 1;
+    if (noteCount >= 1 && noteNo <= noteCount) {
+        if (!Due(Ptime[static_cast<size_t>(noteNo)], d, startT)) return;
+        FireEditModeEvent(*this, noteNo);
+        ++noteNo;
+    }
+    if (noteNo > noteCount) {
+        SelectNextRow(*this);
+        if (LoadSelectedScore(*this)) PlayNotes();
+        else t.SetMode(0);
+    }
+    if (plat::Canvas* staff = MCV()) staff->Refresh();
+}
+
+void MW::Ti4_Action(plat::Timer& t) {
+    if (noteNo < 1) noteNo = 1;
+    if (noteCount >= 1 && noteNo <= noteCount) {
+        const size_t k = static_cast<size_t>(noteNo);
+        if (!Due(Ptime[k], d, startT)) return;
+        KeyPush(Pnote[k], Pvel[k]);
+        if (++noteNo <= noteCount) return;
+    }
+    t.SetMode(0);
+    if (plat::Canvas* piano = PianoCV()) {
+        piano->SetBackdrop(pianoB());
+        piano->Refresh();
+    }
+    PlaybackPause([this, alive = AliveFlag()] {
+        if (!*alive || !repeatflag) return;  // stopped during the pause
+        plat::Timer* timer = Ti4();
+        if (!timer || timer->Mode() != 0) return;  // started again meanwhile
+        timer->SetMode(2);
+        startT = PlaybackMicroseconds();
+        SelectNextRow(*this);
+        ShowPlaying(*this, false);
+        ReadNote(1);
+        const bool loaded = LoadSelectedScore(*this);
+        if (loaded) PlayNotes();
+        ReadNote(0);
+        if (!loaded) {
+            timer->SetMode(0);
+            return;
+        }
+        ShowPlaying(*this, true);
+    });
+}
+
+}  // namespace kv

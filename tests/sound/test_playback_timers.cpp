@@ -1,0 +1,162 @@
+// The playback timers driven pass by pass with a test clock: due times × d, one event per
+// pass, the lit note and the paging of the edit-mode timers, the ends of a pass and the
+// play-mode pause as a continuation.
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/slider.h"
+#include "score/note_edit.h"
+#include "test_playback_fixture.h"
+
+using playback_test::PlaybackWindow;
+
+TEST_F(PlaybackWindow, AnEventFiresOnceItsTimeTimesDHasPassed) {
+    const struct {
+        int tempoStep;
+        double due;  // microseconds after the start: 480 ticks × d × d ms
+    } cases[] = {{7, 480000.0}, {0, 1080000.0}, {15, 172800.0}};
+    for (const auto& c : cases) {
+        w->SL(1)->SetValue(c.tempoStep == 7 ? 6 : 7);
+        w->SL(1)->SetValue(c.tempoStep);
+        Put(136, 60);
+        w->PlayNotes();
+        At(c.due - 1.0);
+        w->Ti2_Action(*w->Ti2());
+        EXPECT_EQ(w->PlaybackCursor(), 1) << c.tempoStep;
+        EXPECT_FALSE(Sounding(60)) << c.tempoStep;
+        At(c.due + 0.001);
+        w->Ti2_Action(*w->Ti2());
+        EXPECT_EQ(w->PlaybackCursor(), 2) << c.tempoStep;
+        EXPECT_TRUE(Sounding(60)) << c.tempoStep;
+        w->NP(1)->AllNotesOff();
+        w->ICV(1)->Close();
+    }
+}
+
+TEST_F(PlaybackWindow, EventsDueTogetherGoOutOnePerPass) {
+    Put(136, 60);
+    Put(136, 64);
+    Put(136, 67);
+    w->PlayNotes();
+    At(10e6);
+    for (int64_t pass = 1; pass <= 3; ++pass) {
+        w->Ti21_Action(*w->Ti21());
+        EXPECT_EQ(w->PlaybackCursor(), pass + 1);
+        // Only the note of the last note-on is lit.
+        for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(w->ICV(i)->nOnFlag, i == pass) << pass << " " << i;
+    }
+    EXPECT_TRUE(Sounding(60) && Sounding(64) && Sounding(67));
+    w->Ti21_Action(*w->Ti21());  // the first note-off puts the light out
+    EXPECT_FALSE(w->ICV(3)->nOnFlag);
+    EXPECT_FALSE(Sounding(w->Pnote[4]));
+}
+
+TEST_F(PlaybackWindow, ATempoChangeRescalesTheRestOfThePass) {
+    Put(136, 60);
+    Put(168, 62);
+    w->PlayNotes();  // d 1.0: the second note-on at 960000
+    At(600000.0);
+    w->Ti2_Action(*w->Ti2());
+    EXPECT_EQ(w->PlaybackCursor(), 2);
+    w->SL(1)->SetValue(15);  // d 0.6: events scheduled up to 1000000 µs are due
+    for (int i = 0; i < 5; ++i) w->Ti2_Action(*w->Ti2());
+    EXPECT_EQ(w->PlaybackCursor(), 4);  // the off at 936000 and the on at 960000; 1416000 × 0.6 is not
+    EXPECT_TRUE(Sounding(62));
+}
+
+TEST_F(PlaybackWindow, PlayModeEndPausesThenPlaysAgain) {
+    Put(136, 60);
+    w->PlayNotes();
+    w->playflag = true;
+    w->Ti2()->SetMode(2);
+    At(10e6);
+    w->Ti2_Action(*w->Ti2());
+    EXPECT_TRUE(pauses.empty());
+    w->Ti2_Action(*w->Ti2());  // the last event ends the pass in the same pass
+    EXPECT_FALSE(Sounding(60));
+    EXPECT_EQ(w->PlaybackCursor(), 1);
+    EXPECT_EQ(w->Ti2()->Mode(), 0);
+    ASSERT_EQ(pauses.size(), 1u);
+    now += 5e6;
+    pauses[0]();
+    EXPECT_EQ(w->Ti2()->Mode(), 2);
+    EXPECT_EQ(w->PlaybackStart(), now);
+    At(479999.0);
+    w->Ti2_Action(*w->Ti2());
+    EXPECT_EQ(w->PlaybackCursor(), 1);  // the lead-in again
+}
+
+TEST_F(PlaybackWindow, StopDuringThePauseEndsPlayback) {
+    Put(136, 60);
+    w->PlayNotes();
+    w->playflag = true;
+    w->Ti2()->SetMode(2);
+    At(10e6);
+    w->Ti2_Action(*w->Ti2());
+    w->Ti2_Action(*w->Ti2());
+    ASSERT_EQ(pauses.size(), 1u);
+    const double start = w->PlaybackStart();
+    w->playflag = false;  // the stop button
+    pauses[0]();
+    EXPECT_EQ(w->Ti2()->Mode(), 0);
+    EXPECT_EQ(w->PlaybackStart(), start);
+}
+
+TEST_F(PlaybackWindow, EditModeEndStartsAgainAtOnce) {
+    Put(136, 60);
+    w->PlayNotes();
+    At(10e6);
+    w->Ti21_Action(*w->Ti21());
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_TRUE(pauses.empty());
+    EXPECT_EQ(w->PlaybackCursor(), 1);
+    EXPECT_EQ(w->PlaybackStart(), now);
+    At(480000.0);
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_TRUE(Sounding(60));
+}
+
+TEST_F(PlaybackWindow, EditModePagesByTheNotesPlace) {
+    const struct {
+        int left;
+        int scroll;
+    } cases[] = {{983, 0}, {984, 720}, {1000, 720}};
+    for (const auto& c : cases) {
+        Put(c.left, 60);
+        w->PlayNotes();
+        At(10e6);
+        w->Ti21_Action(*w->Ti21());
+        EXPECT_EQ(w->MSB()->Value(), c.scroll) << c.left;
+        EXPECT_EQ(w->ICV(1)->Left(), c.left - c.scroll) << c.left;
+        w->Ti21_Action(*w->Ti21());  // end of the pass: back to the start of the staff
+        EXPECT_EQ(w->MSB()->Value(), 0) << c.left;
+        EXPECT_EQ(w->ICV(1)->Left(), c.left) << c.left;
+        w->ICV(1)->Close();
+    }
+}
+
+TEST_F(PlaybackWindow, ADeletedNoteIsSkippedAndPlaybackGoesOn) {
+    Put(136, 60);
+    kv::NoteCV* second = Put(168, 62);
+    Put(200, 64);
+    w->PlayNotes();
+    At(10e6);
+    w->Ti21_Action(*w->Ti21());
+    w->Ti21_Action(*w->Ti21());
+    kv::DeleteNote(*second);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w->PPlace[3], kv::kNoNoteControl);
+    for (int i = 0; i < 3; ++i) w->Ti21_Action(*w->Ti21());
+    EXPECT_EQ(w->PlaybackCursor(), 6);
+    EXPECT_TRUE(Sounding(64));
+    EXPECT_TRUE(w->ICV(2)->nOnFlag);  // the third note, now ICV(2)
+}
+
+TEST_F(PlaybackWindow, AnEmptyScheduleFiresNothing) {
+    w->PlayNotes();
+    At(10e6);
+    w->Ti2_Action(*w->Ti2());
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_EQ(w->PlaybackCursor(), 1);
+    EXPECT_TRUE(pauses.empty());
+}

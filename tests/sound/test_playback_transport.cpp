@@ -1,0 +1,245 @@
+// The transport buttons on a real window: play and stop with their flags, timers and
+// pictures, the list of stored scores, the MIDI scripts, and the busy guards.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "files/score_box.h"
+#include "files/score_line.h"
+#include "pictures/pictures.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/popup_menu.h"
+#include "platform/radio_button.h"
+#include "platform/resources.h"
+#include "sound/transport.h"
+#include "test_playback_fixture.h"
+
+namespace {
+
+std::vector<std::string>& Said() {
+    static std::vector<std::string> said;
+    return said;
+}
+
+class TransportWindow : public playback_test::PlaybackWindow {
+protected:
+    void SetUp() override {
+        PlaybackWindow::SetUp();
+        Said().clear();
+        plat::SetProblemHook([](const std::string& m) { Said().push_back(m); });
+    }
+    void TearDown() override {
+        kv::OpenWithDefaultHandler = savedOpener;
+        plat::SetProblemHook(nullptr);
+        kv::SetScoreBoxFolder("");
+        qunsetenv("KALVENDORA_RESOURCES");
+        PlaybackWindow::TearDown();
+    }
+    bool Press(int64_t i) { return w->PlayCV_MouseDown(*w->PlayCV(i), 5, 5); }
+    // Two stored scores of one note each in category 0, listed with row 0 selected.
+    void TwoStoredScores() {
+        ASSERT_TRUE(box.isValid());
+        for (int i = 0; i < 7; ++i) QDir(box.path()).mkpath(QString("Score0%1").arg(i));
+        const int64_t keys[] = {60, 72};
+        for (int i = 0; i < 2; ++i) {
+            kv::NoteFileText score;
+            score.notes.push_back({136, 117, "0", keys[i], keys[i], 0, 0, 0, "9", "4", "C494"});
+            score.title = "曲" + std::to_string(i);
+            score.tempo = 7;
+            score.tuning = 2;
+            QFile f(box.path() + QString("/Score00/%1.note").arg(QString::fromStdString(score.title)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(kv::WriteNoteFileText(score)));
+        }
+        kv::SetScoreBoxFolder(box.path().toStdString());
+        w->LBList();
+        w->LB0()->SetListIndex(0);
+        ASSERT_EQ(w->LB0()->ListCount(), 2);
+    }
+    QTemporaryDir box;
+    std::function<bool(const std::string&)> savedOpener = kv::OpenWithDefaultHandler;
+};
+
+}  // namespace
+
+TEST_F(TransportWindow, PlayRefusesAnEmptyStaffAndASecondPress) {
+    EXPECT_FALSE(Press(0));
+    EXPECT_FALSE(w->playflag);
+    EXPECT_TRUE(w->LB0()->Enabled());
+    EXPECT_EQ(w->Ti2()->Mode(), 0);
+    Put(136, 60);
+    EXPECT_TRUE(Press(0));
+    EXPECT_FALSE(Press(0));
+    w->noteReading = true;
+    EXPECT_FALSE(Press(1));
+    EXPECT_TRUE(w->playflag);
+}
+
+TEST_F(TransportWindow, PlayStartsTheTimerOfTheMode) {
+    Put(136, 60);
+    w->MSB()->SetValue(288);
+    EXPECT_TRUE(Press(0));
+    EXPECT_TRUE(w->playflag);
+    EXPECT_FALSE(w->LB0()->Enabled());
+    EXPECT_FALSE(w->PMS()->Enabled());
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    EXPECT_TRUE(w->ST(13)->Visible());
+    EXPECT_EQ(w->PlayCV(0)->Backdrop(), kv::PlayButtonB());
+    EXPECT_EQ(w->noteCount, 2);
+    EXPECT_EQ(w->Ti2()->Mode(), 2);
+    EXPECT_EQ(w->Ti21()->Mode(), 0);
+    EXPECT_TRUE(Press(1));
+
+    w->RBT(1)->SetValue(true);
+    EXPECT_TRUE(Press(0));
+    EXPECT_EQ(w->Ti2()->Mode(), 0);
+    EXPECT_EQ(w->Ti21()->Mode(), 2);
+}
+
+TEST_F(TransportWindow, StopEndsEveryNoteAndPutsTheLightOut) {
+    EXPECT_FALSE(Press(1));  // nothing played yet: the note-offs go out, then refused
+    EXPECT_TRUE(w->LB0()->Enabled());
+
+    Put(136, 60);
+    Put(1100, 64, "2");
+    w->RBT(1)->SetValue(true);
+    ASSERT_TRUE(Press(0));
+    At(10e6);
+    w->Ti21_Action(*w->Ti21());
+    w->Ti21_Action(*w->Ti21());
+    w->Ti21_Action(*w->Ti21());  // the second note, far right: the staff pages
+    ASSERT_TRUE(Sounding(64));
+    ASSERT_NE(w->MSB()->Value(), 0);
+    ASSERT_TRUE(w->ICV(2)->nOnFlag);
+    EXPECT_TRUE(Press(1));
+    EXPECT_FALSE(w->playflag);
+    EXPECT_EQ(w->Ti21()->Mode(), 0);
+    EXPECT_FALSE(w->ST(13)->Visible());
+    EXPECT_TRUE(w->LB0()->Enabled());
+    EXPECT_TRUE(w->PMS()->Enabled());
+    EXPECT_FALSE(Sounding(64));
+    EXPECT_FALSE(w->ICV(2)->nOnFlag);
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    EXPECT_EQ(w->PlayCV(0)->Backdrop(), kv::PlayButton());
+    EXPECT_EQ(w->PlayCV(1)->Backdrop(), kv::StopButtonB());
+}
+
+TEST_F(TransportWindow, PicturesOfThePlayButtonThroughOnePlay) {
+    Put(136, 60);
+    plat::Canvas& play = *w->PlayCV(0);
+    w->PlayCV_MouseEnter(play);
+    EXPECT_EQ(play.Backdrop(), kv::PlayButtonB());
+    ASSERT_TRUE(Press(0));
+    w->PlayCV_MouseUp(play, 5, 5);
+    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
+    w->PlayCV_MouseExit(play);
+    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
+    w->PlayCV_MouseEnter(play);
+    w->PlayCV_MouseExit(play);
+    EXPECT_EQ(play.Backdrop(), kv::PlayButtonB());  // kept while the score plays
+    Press(1);
+    w->PlayCV_MouseExit(play);
+    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
+}
+
+TEST_F(TransportWindow, ListPlaysTheStoredScoresOneAfterAnother) {
+    EXPECT_FALSE(Press(2));  // fewer than two rows
+    TwoStoredScores();
+    w->RBT(1)->SetValue(true);
+    ASSERT_TRUE(Press(2));
+    EXPECT_TRUE(w->repeatflag);
+    EXPECT_FALSE(w->noteReading);
+    EXPECT_TRUE(w->ST(13)->Visible());
+    EXPECT_EQ(w->Ti41()->Mode(), 2);
+    EXPECT_FALSE(Press(2));
+    ASSERT_EQ(w->noteCount, 2);
+    EXPECT_EQ(w->Pnote[1], 60);
+    At(10e6);
+    w->Ti41_Action(*w->Ti41());
+    w->Ti41_Action(*w->Ti41());  // the end of the first score loads the second
+    EXPECT_EQ(w->LB0()->ListIndex(), 1);
+    EXPECT_EQ(w->Pnote[1], 72);
+    EXPECT_EQ(w->PlaybackCursor(), 1);
+    At(10e6);
+    w->Ti41_Action(*w->Ti41());
+    w->Ti41_Action(*w->Ti41());  // after the last row, row 0 again
+    EXPECT_EQ(w->LB0()->ListIndex(), 0);
+    EXPECT_EQ(w->Pnote[1], 60);
+    EXPECT_TRUE(Press(1));
+    EXPECT_FALSE(w->repeatflag);
+    EXPECT_EQ(w->Ti41()->Mode(), 0);
+}
+
+TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
+    TwoStoredScores();
+    ASSERT_TRUE(Press(2));
+    EXPECT_EQ(w->Ti4()->Mode(), 2);
+    At(10e6);
+    w->Ti4_Action(*w->Ti4());
+    w->Ti4_Action(*w->Ti4());
+    EXPECT_EQ(w->Ti4()->Mode(), 0);
+    ASSERT_EQ(pauses.size(), 1u);
+    EXPECT_EQ(w->LB0()->ListIndex(), 0);  // nothing loaded before the pause
+    pauses[0]();
+    EXPECT_EQ(w->Ti4()->Mode(), 2);
+    EXPECT_EQ(w->LB0()->ListIndex(), 1);
+    EXPECT_EQ(w->Pnote[1], 72);
+    EXPECT_FALSE(w->noteReading);
+    EXPECT_TRUE(w->ST(13)->Visible());
+
+    // Stopped during the next pause: the continuation loads nothing and starts nothing.
+    At(10e6);
+    w->Ti4_Action(*w->Ti4());
+    w->Ti4_Action(*w->Ti4());
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_TRUE(Press(1));
+    pauses[1]();
+    EXPECT_EQ(w->Ti4()->Mode(), 0);
+    EXPECT_EQ(w->LB0()->ListIndex(), 1);
+}
+
+TEST_F(TransportWindow, ScriptsOpenFromTheResourceFolder) {
+    for (auto picture : {kv::PlayMidi1, kv::MidiToAiff1, kv::PlayAiff1}) picture();
+    QTemporaryDir resources;
+    ASSERT_TRUE(resources.isValid());
+    for (const char* name : kv::kTransportScripts) {
+        QFile f(resources.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    qputenv("KALVENDORA_RESOURCES", resources.path().toUtf8());
+    std::vector<std::string> opened;
+    kv::OpenWithDefaultHandler = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    for (int64_t i = 4; i <= 6; ++i) EXPECT_TRUE(Press(i)) << i;
+    ASSERT_EQ(opened.size(), 3u);
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(opened[k], resources.path().toStdString() + "/" + kv::kTransportScripts[k]);
+    EXPECT_EQ(w->PlayCV(5)->Backdrop(), kv::MidiToAiff1());
+    EXPECT_FALSE(w->playflag);
+}
+
+TEST_F(TransportWindow, AMissingScriptIsReportedAndHaltsPlayModePlayback) {
+    kv::PlayMidi1();
+    QTemporaryDir resources;
+    ASSERT_TRUE(resources.isValid());
+    Put(136, 60);
+    ASSERT_TRUE(Press(0));
+    qputenv("KALVENDORA_RESOURCES", resources.path().toUtf8());
+    kv::OpenWithDefaultHandler = [](const std::string&) { return true; };
+    EXPECT_FALSE(Press(4));
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("PlayMidi.command"), std::string::npos);
+    EXPECT_EQ(w->Ti2()->Mode(), 0);
+    EXPECT_TRUE(w->playflag);
+    qunsetenv("KALVENDORA_RESOURCES");
+    EXPECT_TRUE(Press(1));
+    EXPECT_FALSE(w->playflag);
+}
