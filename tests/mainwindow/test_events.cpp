@@ -52,8 +52,11 @@ TEST(Events, EveryWiredEventReachesItsHandlerWithTheMemberThatRaisedIt) {
     window.Ti0()->SetMode(0);  // keep the key polling out of the record
     Trace trace;
     int wirings = 0;
+    // The members the window was built with: handlers fired below may add notes (two staff
+    // clicks within the double-click time write one), which are not part of the construction.
+    const std::vector<plat::Control*> built = window.Controls();
     for (const EventWire& w : EventWiring()) {
-        for (plat::Control* member : window.Controls()) {
+        for (plat::Control* member : built) {
             if (member->Name != w.control) continue;
             trace.calls.clear();
             ASSERT_TRUE(w.fire(*member)) << w.handler << " is not attached to " << member->Name;
