@@ -243,3 +243,27 @@ TEST_F(TransportWindow, AMissingScriptIsReportedAndHaltsPlayModePlayback) {
     EXPECT_TRUE(Press(1));
     EXPECT_FALSE(w->playflag);
 }
+
+TEST_F(TransportWindow, AScoreThatCannotBeReadStopsNothingButTheList) {
+    TwoStoredScores();
+    QFile::remove(box.path() + "/Score00/曲0.note");
+    EXPECT_FALSE(Press(2));
+    EXPECT_FALSE(w->noteReading);  // the stop button still works
+    EXPECT_FALSE(Said().empty());
+    EXPECT_TRUE(w->repeatflag);
+    EXPECT_FALSE(Press(1));  // no schedule built yet, but the flag is cleared
+    EXPECT_FALSE(w->repeatflag);
+
+    // A list whose next score is gone halts with a message.
+    TwoStoredScores();
+    w->RBT(1)->SetValue(true);
+    ASSERT_TRUE(Press(2));
+    QFile::remove(box.path() + "/Score00/曲1.note");
+    Said().clear();
+    At(10e6);
+    w->Ti41_Action(*w->Ti41());
+    w->Ti41_Action(*w->Ti41());
+    EXPECT_EQ(w->Ti41()->Mode(), 0);
+    EXPECT_EQ(Said().size(), 1u);
+    EXPECT_TRUE(Press(1));
+}
