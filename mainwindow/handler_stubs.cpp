@@ -26,17 +26,6 @@ namespace kv {
 // Score model and staff notes
 
 // Staff editing
-bool MW::MCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
-bool MW::MCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
-bool MW::_EditNote_Action() { return false; }
-bool MW::_EditBar_Action(int64_t /*index*/) { return false; }
-void MW::MoveNotes(int64_t /*steps*/) {}
-void MW::BarClear() {}
-void MW::BarDelete() {}
-void MW::BarCopy() {}
-void MW::BarAdd() {}
-void MW::CopyNote(int64_t /*x*/, int64_t /*top*/, bool /*position*/, int64_t /*noteNumber*/, int64_t /*nline*/, int64_t /*sf*/, int64_t /*sib*/, int64_t /*ks*/, const std::string& /*ve*/, const std::string& /*dr*/, const std::string& /*token*/) {}
-void MW::BarDouble() {}
 
 // Keyboard and piano input
 

@@ -69,7 +69,8 @@ TEST_F(StaffEntry, BusyOrModifiersRefuseTheClickUntouched) {
         plat::Keyboard::SimulateKey(key, false);
     }
     now += 1;
-    EXPECT_FALSE(w->MCV()->SimulateMouseDown(20, 102, /*contextual=*/true));
+    // A contextual click opens the staff menu (its title item runs nothing) and writes no note.
+    EXPECT_TRUE(w->MCV()->SimulateContextualChoice(20, 102, "(編集)"));
     w->playflag = true;
     EXPECT_FALSE(ClickStaff(20, 102, 1));
     w->playflag = false;
