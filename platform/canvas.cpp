@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -94,6 +96,10 @@ MenuItem* FindLeaf(MenuItem& item, const std::string& text) {
 
 }  // namespace
 
+namespace {
+constexpr int kUnattendedMenuMs = 3000;
+}  // namespace
+
 bool Canvas::contextualMenu(int x, int y, const std::string* choice) {
     if (!ConstructContextualMenu) return false;
     MenuItem base;
@@ -105,6 +111,9 @@ bool Canvas::contextualMenu(int x, int y, const std::string* choice) {
     } else if (widget()) {
         QMenu menu(widget());
         PopulateQMenu(&menu, base);
+        // Without a screen nobody can answer the menu: it closes by itself rather than wait for ever.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QTimer::singleShot(kUnattendedMenuMs, &menu, &QMenu::close);
         chosen = MenuItemOfAction(menu.exec(widget()->mapToGlobal(QPoint(x, y))));
     }
     if (!chosen || IsClosed()) return false;

@@ -108,6 +108,15 @@ TEST_F(CanvasFixture, AContextualMouseDownThatReturnsTrueShowsNoMenu) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(CanvasFixture, AnUnansweredMenuWithoutAScreenClosesByItself) {
+    BuildNoteMenu();
+    bool acted = false;
+    c->ContextualMenuAction = [&](MenuItem&) { return acted = true; };
+    c->SimulateMouseDown(3, 4, /*contextual=*/true);  // returns instead of waiting for a choice
+    EXPECT_FALSE(acted);
+    EXPECT_EQ(log.front(), "construct 3,4");
+}
+
 TEST_F(CanvasFixture, RightClickAndControlClickOpenTheMenuAndTheChoiceComesBack) {
     BuildNoteMenu();
     w.Show();
