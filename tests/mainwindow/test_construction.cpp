@@ -11,6 +11,7 @@
 
 #include "mainwindow/control_spec.h"
 #include "mainwindow/mw.h"
+#include "tests/window_fixture.h"
 #include "mainwindow/mw_members.h"
 #include "pictures/pictures.h"
 #include "platform/bevel_button.h"
@@ -33,17 +34,7 @@
 namespace kv {
 namespace {
 
-class BuiltWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { window = new MW(); }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
-    static MW* window;
-    MW& w() { return *window; }
-};
-MW* BuiltWindow::window = nullptr;
+class BuiltWindow : public BuiltWindowTest<BuiltWindow> {};
 
 std::string Str(const std::string& name, int64_t index) {
     return index == kSingle ? name : name + "(" + std::to_string(index) + ")";

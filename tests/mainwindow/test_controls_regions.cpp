@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mainwindow/mw.h"
+#include "tests/window_fixture.h"
 #include "mainwindow/mw_members.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
@@ -28,17 +29,7 @@ namespace {
 constexpr int64_t kNone = plat::Control::kSingleIndex;
 
 // A window built as the framework builds it, before any Open event.
-class Regions : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { window = new MW(); }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-    }
-    static MW* window;
-    MW& w() { return *window; }
-};
-MW* Regions::window = nullptr;
+class Regions : public BuiltWindowTest<Regions> {};
 
 std::string Str(const std::string& name, int64_t index) {
     return index == kNone ? name : name + "(" + std::to_string(index) + ")";

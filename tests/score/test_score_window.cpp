@@ -12,6 +12,7 @@
 
 #include "app/groval_module.h"
 #include "mainwindow/mw.h"
+#include "tests/window_fixture.h"
 #include "pictures/pictures.h"
 #include "platform/canvas.h"
 #include "platform/menu.h"
@@ -26,17 +27,11 @@ using namespace kv;
 
 namespace {
 
-class ScoreWindow : public ::testing::Test {
+class ScoreWindow : public OpenedWindowTest {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MW>();
-        window->RunOpenEvents();
-        w = window.get();
-    }
     void TearDown() override {
         ClearStaff();
-        window.reset();
-        QCoreApplication::sendPostedEvents();
+        OpenedWindowTest::TearDown();
     }
     void ClearStaff() {
         if (plat::ScrollBar* msb = w->MSB()) msb->SetValue(0);
@@ -48,8 +43,6 @@ protected:
         while (w->ICV(i)) ++i;
         return i - 1;
     }
-    std::unique_ptr<MW> window;
-    MW* w = nullptr;
 };
 
 int PdfPageCount(const QString& path) {

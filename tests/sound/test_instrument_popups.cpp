@@ -8,26 +8,14 @@
 #include <vector>
 
 #include "mainwindow/mw.h"
+#include "tests/window_fixture.h"
 #include "platform/bevel_button.h"
 #include "platform/note_player.h"
 
 using namespace kv;
 
 // A main window of its own for each test, opened as at start-up.
-class InstrumentWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<MW>();
-        window->RunOpenEvents();
-        w = window.get();
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
-    std::unique_ptr<MW> window;
-    MW* w = nullptr;
-};
+class InstrumentWindow : public OpenedWindowTest {};
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mainwindow/mw.h"
+#include "tests/window_fixture.h"
 #include "platform/label.h"
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
@@ -19,20 +20,7 @@
 using namespace kv;
 
 // A main window of its own for each test, opened as at start-up.
-class TuningWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<MW>();
-        window->RunOpenEvents();
-        w = window.get();
-    }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
-    std::unique_ptr<MW> window;
-    MW* w = nullptr;
-};
+class TuningWindow : public OpenedWindowTest {};
 
 namespace {
 
