@@ -30,21 +30,21 @@ Menu::Menu() {
     Untitled5();
 }
 
-void Menu::Untitled0() { build(MenuBarSpec().at(0)); }
-void Menu::Untitled1() { build(MenuBarSpec().at(1)); }
-void Menu::Untitled2() { build(MenuBarSpec().at(2)); }
-void Menu::Untitled3() { build(MenuBarSpec().at(3)); }
-void Menu::Untitled4() { build(MenuBarSpec().at(4)); }
-void Menu::Untitled5() { build(MenuBarSpec().at(5)); }
+void Menu::Untitled0() { build(MenuBarTable().at(0)); }
+void Menu::Untitled1() { build(MenuBarTable().at(1)); }
+void Menu::Untitled2() { build(MenuBarTable().at(2)); }
+void Menu::Untitled3() { build(MenuBarTable().at(3)); }
+void Menu::Untitled4() { build(MenuBarTable().at(4)); }
+void Menu::Untitled5() { build(MenuBarTable().at(5)); }
 
-void Menu::build(const MenuSpec& spec) {
-    Append(MakeItem(spec.menu));
-    for (const MenuRow& row : spec.rows) {
+void Menu::build(const MenuTable& table) {
+    Append(MakeItem(table.menu));
+    for (const MenuRow& row : table.rows) {
         // Each item goes to its menu, looked up by name among the bar's menus.
         plat::MenuItem* menu = nullptr;
         for (int64_t i = 0; i < Count() && !menu; ++i)
-            if (Item(i)->Name == spec.menu.name) menu = Item(i);
-        if (!menu) throw std::logic_error("no menu named " + spec.menu.name);
+            if (Item(i)->Name == table.menu.name) menu = Item(i);
+        if (!menu) throw std::logic_error("no menu named " + table.menu.name);
         menu->Append(MakeItem(row));
     }
 }

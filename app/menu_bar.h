@@ -20,7 +20,7 @@ public:
     void Untitled5();  // Help
 
 private:
-    void build(const MenuSpec& spec);
+    void build(const MenuTable& table);
 };
 
 // The shared menu bar, built on the first call. A failure while building leaves no

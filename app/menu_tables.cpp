@@ -35,7 +35,7 @@ struct Group {
     bool autoEnabled;
 };
 
-MenuSpec FileMenu() {
+MenuTable FileMenu() {
     return {Item("fileMenu", "ファイル", kNoShortcut, false),
             {
                 Item("FileOpen", "楽譜を開く", "Cmd+O"),
@@ -48,7 +48,7 @@ MenuSpec FileMenu() {
             }};
 }
 
-MenuSpec EditMenu() {
+MenuTable EditMenu() {
     return {Item("editMenu", "編集", kNoShortcut, false),
             {
                 Item("EditCut", "カット", "Cmd+X"),
@@ -87,7 +87,7 @@ std::vector<MenuRow> GroupedRows(const std::string& headerName, const std::vecto
     return rows;
 }
 
-MenuSpec PatternMenu() {
+MenuTable PatternMenu() {
     std::vector<std::string> texts;
     const auto& titles = PatternTitles();
     for (size_t i = 0; i < titles.size(); ++i) {
@@ -102,7 +102,7 @@ MenuSpec PatternMenu() {
     return {Item("playpatterns", "伴奏パターン", kNoShortcut), GroupedRows("sep", metres, "patt", texts, "UntitledMenu12")};
 }
 
-MenuSpec ScaleMenu() {
+MenuTable ScaleMenu() {
     const std::vector<Group> groups = {
         {0, "古典的スケール", 4, false},
         {9, "現代的スケール", 5, true},
@@ -111,18 +111,18 @@ MenuSpec ScaleMenu() {
     return {Item("Scale", "スケール", kNoShortcut, false), GroupedRows("msep", groups, "Scales", ScaleNames(), "UntitledMenu6")};
 }
 
-MenuSpec ProgressionMenu() {
-    MenuSpec spec{Item("cordpatterns", "コード進行選択", kNoShortcut), {}};
+MenuTable ProgressionMenu() {
+    MenuTable table{Item("cordpatterns", "コード進行選択", kNoShortcut), {}};
     const auto& names = ProgressionNames();
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i == 11) spec.rows.push_back(Separator("UntitledMenu0", true));
-        spec.rows.push_back(Member("cordpatt", static_cast<int64_t>(i), names[i]));
+        if (i == 11) table.rows.push_back(Separator("UntitledMenu0", true));
+        table.rows.push_back(Member("cordpatt", static_cast<int64_t>(i), names[i]));
     }
-    spec.rows.push_back(Item("UntitledMenu3", "", kNoShortcut));
-    return spec;
+    table.rows.push_back(Item("UntitledMenu3", "", kNoShortcut));
+    return table;
 }
 
-MenuSpec HelpMenu() {
+MenuTable HelpMenu() {
     return {Item("helpmenu", "ヘルプ", kNoShortcut),
             {
                 Item("help", "Kalvendora ヘルプ", "Cmd+?"),
@@ -170,10 +170,10 @@ const std::vector<std::string>& ProgressionNames() {
     return names;
 }
 
-const std::vector<MenuSpec>& MenuBarSpec() {
-    static const std::vector<MenuSpec> spec = {FileMenu(), EditMenu(), PatternMenu(),
+const std::vector<MenuTable>& MenuBarTable() {
+    static const std::vector<MenuTable> table = {FileMenu(), EditMenu(), PatternMenu(),
                                                ScaleMenu(), ProgressionMenu(), HelpMenu()};
-    return spec;
+    return table;
 }
 
 }  // namespace kv

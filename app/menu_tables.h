@@ -23,14 +23,14 @@ struct MenuRow {
     bool applicationItem = false;         // "about" and "prefarance"
 };
 
-struct MenuSpec {
+struct MenuTable {
     MenuRow menu;                // the top-level menu
     std::vector<MenuRow> rows;   // its items, top to bottom
 };
 
 // The six menus in menu-bar order: File, Edit, accompaniment patterns, scales, chord
 // progressions, Help.
-const std::vector<MenuSpec>& MenuBarSpec();
+const std::vector<MenuTable>& MenuBarTable();
 
 // The titles of the 41 accompaniment patterns, the 36 scales and the 18 chord
 // progressions, by index.

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
 #include "mainwindow/window_design.h"
@@ -172,8 +172,8 @@ void MW::createStep(int step) {
 // before it stay in the window, later ones do not exist.
 void MW::createMember(const std::string& name, int64_t index) {
     const ControlInfo* info = FindControl(name);
-    const MemberSpec* spec = FindMemberSpec(name, index);
-    if (!info || !spec)
+    const ConstructionRow* row = FindConstructionRow(name, index);
+    if (!info || !row)
         throw std::logic_error("no design for member " + name + "(" + std::to_string(index) + ")");
 
     // Class and instance, then registration under the control's name.
@@ -185,12 +185,12 @@ void MW::createMember(const std::string& name, int64_t index) {
     };
 
     // Picture, before the design values.
-    if (spec->picture) {
+    if (row->picture) {
         plat::Control& c = lookUp();
         if (auto* canvas = dynamic_cast<plat::Canvas*>(&c)) {
-            canvas->SetBackdrop(spec->picture());
+            canvas->SetBackdrop(row->picture());
         } else if (auto* button = dynamic_cast<plat::BevelButton*>(&c)) {
-            button->SetIcon(spec->picture());
+            button->SetIcon(row->picture());
         } else {
             throw plat::CastError("a picture for " + c.ClassName + ", which shows none");
         }
@@ -200,11 +200,11 @@ void MW::createMember(const std::string& name, int64_t index) {
     {
         plat::Control& c = lookUp();
         if (info->kind != Kind::Timer && info->kind != Kind::NotePlayer) {
-            c.SetParent(ResolveParent(*this, spec->parent), spec->page > 0 ? spec->page - 1 : -1);
-            if (spec->rect) c.SetBounds(spec->rect->left, spec->rect->top, spec->rect->width, spec->rect->height);
-            c.TabIndex = spec->tabIndex;
+            c.SetParent(ResolveParent(*this, row->parent), row->page > 0 ? row->page - 1 : -1);
+            if (row->rect) c.SetBounds(row->rect->left, row->rect->top, row->rect->width, row->rect->height);
+            c.TabIndex = row->tabIndex;
         }
-        ApplyDesign(c, info->kind, Merge(KindDefaults(info->kind), spec->design));
+        ApplyDesign(c, info->kind, Merge(KindDefaults(info->kind), row->design));
     }
 
     // Events.

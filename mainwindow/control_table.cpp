@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "platform/text.h"
 
 namespace kv {

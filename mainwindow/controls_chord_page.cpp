@@ -2,12 +2,12 @@
 // position group, the chord-input and convert buttons, the pattern picture and the
 // chord-progression text.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "pictures/pictures.h"
 
 namespace kv {
 
-void AddChordPageRows(std::vector<MemberSpec>& rows) {
+void AddChordPageRows(std::vector<ConstructionRow>& rows) {
     constexpr int kPage = 2;
 
     // Frame of the position group, shown by the delayed start.

@@ -1,7 +1,7 @@
 // The entry panel, its two page-switch buttons and the note page: duration, dynamics and
 // articulation buttons, their labels and the MIDI picture buttons.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "pictures/pictures.h"
 
 namespace kv {
@@ -21,7 +21,7 @@ const PictureAccessor kRestPictures[16] = {r0, r1, r2, r3, r4, r5, r6, r7,
 
 }  // namespace
 
-void AddNotePageRows(std::vector<MemberSpec>& rows) {
+void AddNotePageRows(std::vector<ConstructionRow>& rows) {
     // Page switch "N" and "C", on the window at the panel's right edge.
     const Design switchButton{.allowFocus = false, .fontName = "Osaka", .fontSize = 12, .bold = true,
                               .backgroundColor = Rgb(0x000000), .captionAlignment = 3,

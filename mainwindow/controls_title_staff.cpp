@@ -1,7 +1,7 @@
 // The title strip, the staff area, the bottom strip and the hidden data labels below the
 // window's visible part.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "mainwindow/hidden_data.h"
 #include "pictures/pictures.h"
 
@@ -25,7 +25,7 @@ Design DataLabel(const std::string& text) {
 
 }  // namespace
 
-void AddTitleStaffRows(std::vector<MemberSpec>& rows) {
+void AddTitleStaffRows(std::vector<ConstructionRow>& rows) {
     // Title strip.
     rows.push_back(Row("SystemCV", 0, {21, 8, 18, 24}, "", 0, 60, {}, rButton));
     rows.push_back(Row("SystemCV", 1, {39, 8, 18, 24}, "", 0, 61, {}, yButton));

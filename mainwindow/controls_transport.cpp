@@ -1,7 +1,7 @@
 // The status display, transport buttons, volume and tempo, the play/edit switch, the
 // instrument buttons, the on-screen piano, the timers, the note players and the score box.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "pictures/pictures.h"
 
 namespace kv {
@@ -23,7 +23,7 @@ Design Hidden(Design d) {
 
 }  // namespace
 
-void AddTransportRows(std::vector<MemberSpec>& rows) {
+void AddTransportRows(std::vector<ConstructionRow>& rows) {
     // Status display with its three stacked labels, all hidden.
     rows.push_back(Row("DCanvas", 0, {811, 277, 140, 30}, "", 0, 64,
                        {.lockLeft = true, .lockTop = true, .allowFocusRing = false}, Display));

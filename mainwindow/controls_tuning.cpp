@@ -1,7 +1,7 @@
 // The tuning panel: key and tuning names, the tuning popup, the twelve-row table of
 // ratios, frequencies, cents and cent offsets, and the button that builds a tuning.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "pictures/pictures.h"
 
 namespace kv {
@@ -22,7 +22,7 @@ Design Field(bool a440 = false) {
 
 }  // namespace
 
-void AddTuningRows(std::vector<MemberSpec>& rows) {
+void AddTuningRows(std::vector<ConstructionRow>& rows) {
     rows.push_back(Row("DCanvas", 1, {1182, 29, 310, 20}, "", 0, 71,
                        {.lockLeft = true, .lockTop = true, .allowFocusRing = true}, Display2));
     rows.push_back(Row("ST", 34, {1191, 28, 120, 20}, "DCanvas$1", 0, 0,

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/group_box.h"

@@ -3,7 +3,7 @@
 // the member itself is handed to the handler at each occurrence, so the handler reads
 // the member's Index when it runs.
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"

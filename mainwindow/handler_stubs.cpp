@@ -44,27 +44,18 @@ bool MW::PatCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { re
 bool MW::PatCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& /*base*/, int64_t /*x*/, int64_t /*y*/) { return false; }
 bool MW::PatCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& /*hitItem*/) { return false; }
 void MW::CIBB_Action(plat::BevelButton& /*b*/) {}
-void MW::MCBB_Action(plat::BevelButton& /*b*/) {}
-void MW::EFC_GotFocus(plat::TextField& /*f*/) {}
-bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& /*key*/) { return false; }
-void MW::EFC_TextChange(plat::TextField& /*f*/) {}
-void MW::EFC_Open(plat::TextField& /*f*/) {}
 void MW::RBC_Open(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
 void MW::RBC_Action(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
 void MW::RBC_MouseEnter(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
 void MW::RBC_MouseExit(plat::RadioButton& r) { MemberIndex(r, members::RBC); }
 bool MW::RBC_MouseDown(plat::RadioButton& r, int64_t /*x*/, int64_t /*y*/) { MemberIndex(r, members::RBC); return false; }
-bool MW::_cordpatt_Action(int64_t /*index*/) { return false; }
 bool MW::_patt_Action(int64_t /*index*/) { return false; }
 void MW::CordChange(int64_t /*type*/, int64_t /*root*/) {}
 void MW::InCord(int64_t /*pattern*/) {}
 void MW::InScore1(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
-void MW::ChangeCordToNote(const std::string& /*text*/) {}
-void MW::MakeCordMusic() {}
 void MW::pChange(int64_t /*pattern*/) {}
 void MW::InCord1(int64_t /*pattern*/) {}
 void MW::CordOn() {}
 void MW::CordOff() {}
-void MW::InScore2(int64_t /*x*/, int64_t /*noteNumber*/, const std::string& /*ve*/, const std::string& /*dr*/) {}
 
 }  // namespace kv

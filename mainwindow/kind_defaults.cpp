@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 

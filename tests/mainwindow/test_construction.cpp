@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "mainwindow/mw.h"
 #include "tests/window_fixture.h"
 #include "mainwindow/mw_members.h"
@@ -304,8 +304,8 @@ TEST(DesignValues, NoValueIsLostExceptTheUnmodelledSettings) {
     std::map<std::string, std::set<std::string>> lost;
     for (plat::Control* c : window.Controls()) {
         const ControlInfo* info = FindControl(c->Name);
-        const MemberSpec* spec = FindMemberSpec(c->Name, c->Index);
-        const Design d = Merge(KindDefaults(info->kind), spec->design);
+        const ConstructionRow* row = FindConstructionRow(c->Name, c->Index);
+        const Design d = Merge(KindDefaults(info->kind), row->design);
         for (const std::string& field : DesignValuesNotApplied(*c, info->kind, d))
             if (!unmodelled.count(field)) lost[field].insert(KindName(info->kind));
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
 #include "platform/bevel_button.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "mainwindow/control_spec.h"
+#include "mainwindow/construction_rows.h"
 
 namespace kv {
 namespace {
@@ -79,16 +79,16 @@ TEST(DesignRows, EveryMemberHasExactlyOneRowAndNoRowIsOrphaned) {
     const auto all = CreationOrder();
     const std::set<Key> created(all.begin(), all.end());
     std::set<Key> rows;
-    for (const MemberSpec& s : AllMemberSpecs()) {
+    for (const ConstructionRow& s : AllConstructionRows()) {
         const Key k{s.name, s.index};
         EXPECT_TRUE(rows.insert(k).second) << Str(k) << " has two rows";
         EXPECT_TRUE(created.count(k)) << Str(k) << " has a row but is never created";
     }
-    for (const Key& k : all) EXPECT_NE(FindMemberSpec(k.first, k.second), nullptr) << Str(k) << " has no row";
+    for (const Key& k : all) EXPECT_NE(FindConstructionRow(k.first, k.second), nullptr) << Str(k) << " has no row";
 }
 
 // Resolves a row's parent text to the member it names.
-Key ParentKey(const MemberSpec& s) {
+Key ParentKey(const ConstructionRow& s) {
     const std::string p = s.parent;
     const size_t dollar = p.find('$');
     if (dollar == std::string::npos) return {p, kSingle};
@@ -99,7 +99,7 @@ TEST(DesignRows, EveryParentIsCreatedBeforeItsChildrenAndPagesLieOnThePanel) {
     std::map<Key, size_t> place;
     const auto all = CreationOrder();
     for (size_t i = 0; i < all.size(); ++i) place[all[i]] = i;
-    for (const MemberSpec& s : AllMemberSpecs()) {
+    for (const ConstructionRow& s : AllConstructionRows()) {
         const Key self{s.name, s.index};
         if (s.page != 0) {
             EXPECT_STREQ(s.parent, "NPP") << Str(self);
@@ -112,7 +112,7 @@ TEST(DesignRows, EveryParentIsCreatedBeforeItsChildrenAndPagesLieOnThePanel) {
     }
     // The counts of the two pages and of the other parents.
     std::map<std::string, int> children;
-    for (const MemberSpec& s : AllMemberSpecs())
+    for (const ConstructionRow& s : AllConstructionRows())
         children[std::string(s.parent) + "/" + std::to_string(s.page)]++;
     EXPECT_EQ(children["NPP/1"], 55);
     EXPECT_EQ(children["NPP/2"], 61);
@@ -124,7 +124,7 @@ TEST(DesignRows, EveryParentIsCreatedBeforeItsChildrenAndPagesLieOnThePanel) {
 
 TEST(DesignRows, FocusOrderIsUniqueWithinEachParentAndPage) {
     std::map<std::pair<std::string, int>, std::map<int, std::string>> seen;
-    for (const MemberSpec& s : AllMemberSpecs()) {
+    for (const ConstructionRow& s : AllConstructionRows()) {
         if (!s.rect) continue;  // timers and note players take no focus
         auto& used = seen[{s.parent, s.page}];
         const std::string self = Str({s.name, s.index});
@@ -134,7 +134,7 @@ TEST(DesignRows, FocusOrderIsUniqueWithinEachParentAndPage) {
 }
 
 TEST(DesignRows, OnlyTimersAndNotePlayersHaveNoPlace) {
-    for (const MemberSpec& s : AllMemberSpecs()) {
+    for (const ConstructionRow& s : AllConstructionRows()) {
         const ControlInfo* c = FindControl(s.name);
         ASSERT_NE(c, nullptr) << s.name;
         const bool offScreen = c->kind == Kind::Timer || c->kind == Kind::NotePlayer;
@@ -143,7 +143,7 @@ TEST(DesignRows, OnlyTimersAndNotePlayersHaveNoPlace) {
 }
 
 const Rect& RectOf(const char* name, int64_t index) {
-    const MemberSpec* s = FindMemberSpec(name, index);
+    const ConstructionRow* s = FindConstructionRow(name, index);
     EXPECT_NE(s, nullptr);
     static const Rect none;
     return s && s->rect ? *s->rect : none;

@@ -3,7 +3,7 @@
 // the order in which their members are created, and one row of design values per member.
 // One generic procedure (construction.cpp) walks these tables.
 //
-// Filling a row: every member named in the creation order has exactly one MemberSpec,
+// Filling a row: every member named in the creation order has exactly one ConstructionRow,
 // found by name and index. Give only the values that differ from the kind's defaults
 // (kind_defaults.cpp); a value left unset is not applied at all.
 
@@ -172,7 +172,7 @@ Design Merge(const Design& base, const Design& over);
 using PictureAccessor = plat::PicturePtr (*)();
 
 // One member's design: the row a region file gives for it.
-struct MemberSpec {
+struct ConstructionRow {
     const char* name = "";        // control name: "NBB"
     int64_t index = kSingle;      // array index, kSingle for a single control or timer
     std::optional<Rect> rect;     // none for timers and note players
@@ -184,13 +184,13 @@ struct MemberSpec {
 };
 
 // Builds a row of an on-screen member.
-inline MemberSpec Row(const char* name, int64_t index, Rect rect, const char* parent, int page,
+inline ConstructionRow Row(const char* name, int64_t index, Rect rect, const char* parent, int page,
                       int tabIndex, Design design = {}, PictureAccessor picture = nullptr) {
-    return MemberSpec{name, index, rect, parent, page, tabIndex, std::move(design), picture};
+    return ConstructionRow{name, index, rect, parent, page, tabIndex, std::move(design), picture};
 }
 // Builds a row of a timer or note player: no place, no parent.
-inline MemberSpec OffScreenRow(const char* name, int64_t index, Design design) {
-    return MemberSpec{name, index, std::nullopt, "", 0, 0, std::move(design), nullptr};
+inline ConstructionRow OffScreenRow(const char* name, int64_t index, Design design) {
+    return ConstructionRow{name, index, std::nullopt, "", 0, 0, std::move(design), nullptr};
 }
 
 // ---- The 52 controls ---------------------------------------------------------------
@@ -236,15 +236,15 @@ std::vector<CreationEntry> ParseCreationList(std::string_view text);
 // The defaults that every member of a kind shares.
 const Design& KindDefaults(Kind kind);
 // Every member's row, from the region files; nullptr when a member has none.
-const MemberSpec* FindMemberSpec(std::string_view name, int64_t index);
-const std::vector<MemberSpec>& AllMemberSpecs();
+const ConstructionRow* FindConstructionRow(std::string_view name, int64_t index);
+const std::vector<ConstructionRow>& AllConstructionRows();
 
 // Rows of each region (one file each).
-void AddNotePageRows(std::vector<MemberSpec>& rows);
-void AddChordPageRows(std::vector<MemberSpec>& rows);
-void AddTransportRows(std::vector<MemberSpec>& rows);
-void AddTuningRows(std::vector<MemberSpec>& rows);
-void AddTitleStaffRows(std::vector<MemberSpec>& rows);
+void AddNotePageRows(std::vector<ConstructionRow>& rows);
+void AddChordPageRows(std::vector<ConstructionRow>& rows);
+void AddTransportRows(std::vector<ConstructionRow>& rows);
+void AddTuningRows(std::vector<ConstructionRow>& rows);
+void AddTitleStaffRows(std::vector<ConstructionRow>& rows);
 
 // Applies a design to a member of that kind (geometry, parent and page are separate).
 void ApplyDesign(plat::Control& member, Kind kind, const Design& design);
