@@ -1,0 +1,34 @@
+#include "chords/chord_text_notice.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "mainwindow/mw.h"
+#include "platform/timer.h"
+
+namespace kv {
+
+std::function<void(const std::string& message)> ChordTextNoticeHook;
+
+void TellChordText(const std::string& message) {
+    if (ChordTextNoticeHook) {
+        ChordTextNoticeHook(message);
+        return;
+    }
+    std::fprintf(stderr, "kalvendora: %s\n", message.c_str());
+    if (QGuiApplication::platformName() == "offscreen") return;
+    plat::CallLater(0, [message] {
+        MW* w = MWInstance();
+        QMessageBox::information(w ? w->widget() : nullptr, QStringLiteral("Kalvendora"),
+                                 QString::fromStdString(message));
+    });
+}
+
+std::string StaffFullMessage(size_t symbols, size_t written) {
+    return "コード進行は " + std::to_string(symbols) + " 小節ありますが、楽譜に入るのは " +
+           std::to_string(written) + " 小節までです。残りの " + std::to_string(symbols - written) +
+           " 小節は楽譜に書き込まれていません（コード進行の文字はそのまま残っています）。";
+}
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+// The chord-progression field and its convert button: typed chord symbols become one bar
+// of accompaniment each, in the current pattern.
+#include <algorithm>
+#include <string_view>
+
+#include "chords/chord_symbols.h"
+#include "chords/chord_text_notice.h"
+#include "mainwindow/mw.h"
+#include "platform/bevel_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/text_field.h"
+#include "score/staff_geometry.h"
+
+namespace kv {
+
+namespace {
+
+// The characters chord symbols are written with, the blank included.
+constexpr std::string_view kChordKeys = "ABCDEFGMabdgimsu1345679#+-( )";
+constexpr char kBackspace = 8, kLeftArrow = 28, kRightArrow = 29;
+// Bars in view beside the scroll bar's range.
+constexpr int64_t kBarsInView = 6;
+
+// How many bars the staff still holds from the current bar on.
+int64_t BarsLeftOnStaff(MW& w) {
+    plat::ScrollBar* msb = w.MSB();
+    const int64_t maximum = msb ? msb->Maximum() : 0;
+    const int64_t value = msb ? msb->Value() : 0;
+    return maximum / kBarWidth + kBarsInView - value / kBarWidth - w.preCord[0];
+}
+
+}  // namespace
+
+void MW::EFC_GotFocus(plat::TextField& /*f*/) {}
+void MW::EFC_TextChange(plat::TextField& /*f*/) {}
+void MW::EFC_Open(plat::TextField& /*f*/) {}
+
+bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& key) {
+    if (key.size() == 1 && (key[0] == kBackspace || key[0] == kLeftArrow || key[0] == kRightArrow)) return false;
+    return key.size() != 1 || kChordKeys.find(key[0]) == std::string_view::npos;
+}
+
+void MW::ChangeCordToNote(const std::string& text) {
+    const std::vector<ChordSymbol> chords = ReadChordProgression(text);
+    const int64_t room = std::max<int64_t>(0, BarsLeftOnStaff(*this));
+    const size_t written = std::min(chords.size(), static_cast<size_t>(room));
+    for (size_t i = 0; i < written; ++i) {
+        CordChange(chords[i].type, chords[i].root);
+        InCord1(cordPat);
+    }
+    if (written < chords.size()) TellChordText(StaffFullMessage(chords.size(), written));
+}
+
+void MW::MCBB_Action(plat::BevelButton& /*b*/) {
+    if (noteReading || playflag || repeatflag) return;
+    plat::TextField* field = EFC();
+    if (!field) return;
+    const std::string text = field->Text();
+    ClearNotes();
+    ChangeCordToNote(text);
+    noteChangedCheck();
+}
+
+}  // namespace kv
