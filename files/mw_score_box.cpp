@@ -8,6 +8,7 @@
 
 #include "files/file_io.h"
 #include "files/score_box.h"
+#include "files/score_documents.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
 #include "pictures/pictures.h"
@@ -33,9 +34,12 @@ std::string RowFile(const MW& w, int64_t row) {
     return ScoreFilePath(w.selectDB, lb->Cell(row, 1));
 }
 
+// A row's file read for a load; a file that cannot be read is said.
 bool ReadText(const std::string& path, std::string& text) {
     std::string error;
-    return !path.empty() && ReadWholeFile(path, text, error);
+    if (ReadWholeFile(path, text, error)) return true;
+    plat::ReportProblem(error);
+    return false;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void MW::SetNotes() {
     const std::string path = RowFile(*this, LB0()->ListIndex());
     std::string text, error;
     if (!ReadWholeFile(path, text, error)) throw std::runtime_error(error);
-    OpenFile1(text);
+    LoadScoreText(*this, text, path, 2);
 }
 
 void MW::MBB_Action(plat::BevelButton& b) {
@@ -97,7 +101,7 @@ void MW::LB0_DoubleClick(plat::ListBox& lb) {
         ReadNote(1);
         std::string text;
         if (!ReadText(path, text)) throw std::runtime_error("unreadable");
-        OpenFile1(text);
+        LoadScoreText(*this, text, path, 2);
         ReadNote(0);
         PMS()->SetListIndex(tuningflag);
     } catch (...) {

@@ -137,25 +137,21 @@ void MW::OpenFile() {
     if (path.empty()) return;
     std::string text;
     if (!ReadScore(path, text)) return;
-    const NoteFileParse parsed = ParseNoteFileText(text);
-    if (!parsed.ok) {
-        plat::ReportProblem(parsed.error + ": " + path);
-        return;
-    }
-    ClearStaff(*this);
-    ApplySettings(*this, parsed.score, 0);
-    ApplyPicturesAndNotes(*this, parsed.score);
+    LoadScoreText(*this, text, path, 0);
 }
 
-void MW::OpenFile1(const std::string& text) {
+void MW::OpenFile1(const std::string& text) { LoadScoreText(*this, text, "", 2); }
+
+bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int64_t defaultTuning) {
     const NoteFileParse parsed = ParseNoteFileText(text);
     if (!parsed.ok) {
-        plat::ReportProblem(parsed.error);
-        return;
+        plat::ReportProblem(path.empty() ? parsed.error : parsed.error + ": " + path);
+        return false;
     }
-    ClearStaff(*this);
-    ApplySettings(*this, parsed.score, 2);
-    ApplyPicturesAndNotes(*this, parsed.score);
+    ClearStaff(w);
+    ApplySettings(w, parsed.score, defaultTuning);
+    ApplyPicturesAndNotes(w, parsed.score);
+    return true;
 }
 
 bool MW::_FileOpen_Action() {
@@ -190,8 +186,9 @@ void MW::Event_DropObject(plat::DragItem& obj, int64_t /*action*/) {
         ~Off() { w.ReadNote(0); }
     } off{*this};
     std::string text;
-    if (!ReadScore(obj.FilePaths.front(), text)) return;
-    OpenFile1(text);
+    const std::string& path = obj.FilePaths.front();
+    if (!ReadScore(path, text)) return;
+    LoadScoreText(*this, text, path, 2);
     PMS()->SetListIndex(tuningflag);
 }
 
@@ -199,8 +196,7 @@ bool OpenScoreDocument(MW& w, const std::string& path) {
     if (Busy(w)) return false;
     std::string text;
     if (!ReadScore(path, text)) return false;
-    w.OpenFile1(text);
-    return true;
+    return LoadScoreText(w, text, path, 2);
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 // A score file handed over by the system: read whole and loaded, unless the window is busy.
 
+#include <cstdint>
 #include <string>
 
 namespace kv {
@@ -10,5 +11,9 @@ class MW;
 // False when the window is busy (the document is ignored) or the file cannot be read
 // (said to the user); true once loaded.
 bool OpenScoreDocument(MW& w, const std::string& path);
+
+// The loader that every way in shares (OpenFile1, and OpenFile with tuning 0 for an empty
+// tuning field): a text that is no score is refused, named by `path` when there is one.
+bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int64_t defaultTuning);
 
 }  // namespace kv

@@ -12,7 +12,7 @@
 namespace plat {
 
 void ReportHandlerFailure(const char* what) {
-    ReportProblem(std::string("An error was not handled in an event: ") + (what ? what : "unknown error"));
+    ReportProblemOnce(std::string("An error was not handled in an event: ") + (what ? what : "unknown error"));
 }
 
 void Dispatch(const std::function<void()>& handler) {

@@ -28,14 +28,18 @@ void (*g_hook)(const std::string&) = nullptr;
 void SetProblemHook(void (*hook)(const std::string&)) { g_hook = hook; }
 
 void ReportProblem(const std::string& message) {
+    std::fprintf(stderr, "kalvendora: %s\n", message.c_str());
+    if (g_hook) g_hook(message);
+}
+
+void ReportProblemOnce(const std::string& message) {
     static std::mutex mutex;
     static std::set<std::string> said;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (!said.insert(message).second) return;
     }
-    std::fprintf(stderr, "kalvendora: %s\n", message.c_str());
-    if (g_hook) g_hook(message);
+    ReportProblem(message);
 }
 
 }  // namespace plat

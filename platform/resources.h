@@ -11,9 +11,12 @@ std::string ResourceFolder();
 // Path of a file in the resource folder.
 std::string ResourcePath(const std::string& name);
 
-// One clear message for the user, once per distinct text; goes to standard error
-// and to the message hook when one is set (the application shows it in a dialog).
+// One clear message for the user, every time it is passed; goes to standard error and
+// to the message hook when one is set (the application shows it in a dialog).
 void ReportProblem(const std::string& message);
+// The same, once per distinct text in a run: for faults of the program or the machine
+// that would otherwise repeat on every event (a missing picture, no sound).
+void ReportProblemOnce(const std::string& message);
 void SetProblemHook(void (*hook)(const std::string&));
 
 }  // namespace plat

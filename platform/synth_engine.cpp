@@ -219,7 +219,7 @@ std::vector<std::string> DefaultSoundfonts() {
 SynthEngine::SynthEngine(const SynthConfig& config) {
     InstallFluidLog();
     build(config);
-    if (!problem_.empty()) ReportProblem(problem_);
+    if (!problem_.empty()) ReportProblemOnce(problem_);
 }
 
 SynthEngine::~SynthEngine() {
@@ -398,8 +398,8 @@ SynthEngine::Channels SynthEngine::AcquireChannels() {
     for (size_t i = 0; i < channelInUse_.size() && k < 2; ++i)
         if (!channelInUse_[i]) found[k++] = static_cast<int>(i);
     if (k < 2) {
-        ReportProblem("No sound for a further note player: all " + std::to_string(channelInUse_.size()) +
-                      " synthesizer channels are taken.");
+        ReportProblemOnce("No sound for a further note player: all " + std::to_string(channelInUse_.size()) +
+                          " synthesizer channels are taken.");
         return c;
     }
     const int melodic = found[0], drum = found[1];
@@ -408,7 +408,7 @@ SynthEngine::Channels SynthEngine::AcquireChannels() {
         fluid_synth_set_channel_type(synth_, drum, CHANNEL_TYPE_DRUM) != FLUID_OK ||
         fluid_synth_activate_key_tuning(synth_, bank, prog, "key slots", nullptr, 0) != FLUID_OK ||
         fluid_synth_activate_tuning(synth_, melodic, bank, prog, 0) != FLUID_OK) {
-        ReportProblem("No sound for a note player: its synthesizer channels could not be set up.");
+        ReportProblemOnce("No sound for a note player: its synthesizer channels could not be set up.");
         return c;
     }
     channelInUse_[melodic] = channelInUse_[drum] = true;

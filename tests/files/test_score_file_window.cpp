@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 #include "files/score_documents.h"
 #include "files/score_line.h"
 #include "pictures/pictures.h"
@@ -80,6 +82,32 @@ TEST_F(ScoreFileWindow, CancelledOrFailedSaveKeepsTheFlagAndTheOldFile) {
     w->SaveFile();
     EXPECT_TRUE(QFileInfo(folder + "/inside").isDir());
     EXPECT_TRUE(w->NoteChanged);
+}
+
+// A failure the user causes is said every time, with the file's name: saving to the same
+// failing path again, or opening the same refused file again, is said again.
+TEST_F(ScoreFileWindow, EveryFailureIsSaidEachTimeWithTheFileName) {
+    const QString broken = home.path() + "/kaputt.note";
+    WriteAll(broken, std::string("PK\x03\x04\0\0binary", 12));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string name;
+    } cases[] = {
+        {"save", [&] { saveAnswer = (home.path() + "/fehlt/neu.note").toStdString(); w->SaveFile(); }, "neu.note"},
+        {"open dialog", [&] { openAnswer = broken.toStdString(); w->OpenFile(); }, "kaputt.note"},
+        {"drop", [&] { w->DropFiles({broken.toStdString()}); }, "kaputt.note"},
+        {"document", [&] { kv::OpenScoreDocument(*w, broken.toStdString()); }, "kaputt.note"},
+        {"unreadable drop", [&] { w->DropFiles({(home.path() + "/weg.note").toStdString()}); }, "weg.note"},
+    };
+    for (const auto& c : cases) {
+        for (int time = 1; time <= 2; ++time) {
+            Said().clear();
+            c.act();
+            ASSERT_EQ(Said().size(), 1u) << c.what << ", time " << time;
+            EXPECT_NE(Said()[0].find(c.name), std::string::npos) << c.what << ": " << Said()[0];
+        }
+    }
 }
 
 TEST_F(ScoreFileWindow, MenuCommandsDoNothingWhileBusy) {
