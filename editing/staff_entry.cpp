@@ -4,6 +4,7 @@
 
 #include "editing/note_placement.h"
 #include "editing/staff_clicks.h"
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -17,14 +18,6 @@ namespace {
 std::function<int64_t()>& TicksSource() {
     static std::function<int64_t()> source;
     return source;
-}
-
-// The score-changed check, which a click on the staff never uses to drop the mark of an
-// earlier edit.
-void RecheckChanged(MW& w) {
-    const bool changed = w.NoteChanged;
-    w.noteChangedCheck();
-    if (changed) w.NoteChanged = true;
 }
 
 }  // namespace
@@ -42,8 +35,6 @@ int64_t BarOfStaffClick(int64_t x) { return static_cast<int64_t>(std::trunc(stat
 
 bool MW::MCV_MouseDown(plat::Canvas& c, int64_t x, int64_t y) {
     if (noteReading || playflag || repeatflag) return false;
-    // A secondary click opens the staff menu, as a Control-click does: it writes nothing.
-    if (c.IsContextualClick()) return false;
     if (plat::Keyboard::OptionKey() || plat::Keyboard::ShiftKey() || plat::Keyboard::AsyncControlKey())
         return false;
     const StaffClickPoint at = SnapStaffClick(x, y);
@@ -51,6 +42,9 @@ bool MW::MCV_MouseDown(plat::Canvas& c, int64_t x, int64_t y) {
     preNote[1] = at.top;
     RecheckChanged(*this);
     preCord[0] = BarOfStaffClick(x);
+    // A secondary click opens the staff menu on the bar it set; it writes nothing and
+    // is no first click of a pair.
+    if (c.IsContextualClick()) return false;
     if (StaffTicks() - dCT >= kStaffDoubleClickTicks) {
         dCT = StaffTicks();
         return false;

@@ -68,9 +68,6 @@ TEST_F(StaffEntry, BusyOrModifiersRefuseTheClickUntouched) {
         EXPECT_FALSE(ClickStaff(20, 102, 1)) << key;
         plat::Keyboard::SimulateKey(key, false);
     }
-    now += 1;
-    // A contextual click opens the staff menu (its title item runs nothing) and writes no note.
-    EXPECT_TRUE(w->MCV()->SimulateContextualChoice(20, 102, "(編集)"));
     w->playflag = true;
     EXPECT_FALSE(ClickStaff(20, 102, 1));
     w->playflag = false;
@@ -84,6 +81,13 @@ TEST_F(StaffEntry, BusyOrModifiersRefuseTheClickUntouched) {
     EXPECT_EQ(w->preNote[0], 500);
     EXPECT_EQ(w->preNote[1], 99);
     EXPECT_EQ(w->preCord[0], 3);
+    // A secondary click is no refused click: it sets the insertion point and the bar that
+    // the staff menu then acts on, and writes no note.
+    now += 1;
+    EXPECT_TRUE(w->MCV()->SimulateContextualChoice(20, 102, "(編集)"));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->preNote[0], 136);
+    EXPECT_EQ(w->preCord[0], 0);
 }
 
 TEST_F(StaffEntry, RestsStandAtTheirTwoHeights) {

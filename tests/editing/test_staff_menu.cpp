@@ -105,6 +105,25 @@ TEST_F(StaffMenu, CopyRemembersTheBarAndPasteCopiesItAsItStandsThen) {
     }
 }
 
+TEST_F(StaffMenu, ASecondaryClickSetsTheBarItsCommandActsOn) {
+    for (int left : {136, 300, 444}) Put(left, 144);  // bars 0, 1 and 2
+    ClickStaff(20, 100);                              // a left click in bar 0 first
+    ASSERT_EQ(w->preCord[0], 0);
+    now += 100;
+    ASSERT_TRUE(w->MCV()->SimulateContextualChoice(144 + 60, 100, "3:小節クリア"));
+    EXPECT_EQ(w->preCord[0], 1);
+    EXPECT_EQ(Lefts(), (std::vector<int>{136, 444})) << "the bar under the secondary click is cleared";
+    EXPECT_EQ(Count(), 2) << "a secondary click writes nothing";
+    // Nor does it arm a double click: a left click right after it is a first click.
+    EXPECT_FALSE(ClickStaff(144 + 60, 100, 3));
+    EXPECT_EQ(Count(), 2);
+    // A Control-click is held by a modifier: the menu opens on the bar as it was.
+    plat::Keyboard::SimulateKey(59, true);
+    ASSERT_TRUE(w->MCV()->SimulateContextualChoice(2 * 144 + 60, 100, "1:小節コピー"));
+    plat::Keyboard::ReleaseAll();
+    EXPECT_EQ(w->preCord[1], 1);
+}
+
 TEST_F(StaffMenu, NothingRunsWhileAScoreLoadsOrPlays) {
     bool MW::* const flags[] = {&MW::noteReading, &MW::playflag, &MW::repeatflag};
     for (bool MW::* flag : flags) {

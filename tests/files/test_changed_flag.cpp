@@ -2,6 +2,8 @@
 // areas, and the save prompt when the window is asked to close.
 #include "files_fixture.h"
 
+#include "platform/canvas.h"
+#include "platform/radio_button.h"
 #include "platform/text_area.h"
 
 using kv::FileDialogs::SaveAnswer;
@@ -76,16 +78,49 @@ TEST_F(ChangedFlag, SavePromptAtClose) {
     EXPECT_FALSE(w->Event_CancelClose(false));
     EXPECT_TRUE(proposedNames.empty()) << "no save dialog";
 
+    // "保存" quits only once the file is written: a cancelled save dialog or a failed
+    // write keeps the window, its message and its score.
+    Notes(1);
     answer = SaveAnswer::Save;
     saveAnswer.clear();
-    EXPECT_FALSE(w->Event_CancelClose(false)) << "the close goes on after a cancelled save dialog";
+    EXPECT_TRUE(w->Event_CancelClose(false)) << "a cancelled save dialog keeps the window";
     EXPECT_EQ(proposedNames.size(), 1u);
     EXPECT_TRUE(w->NoteChanged);
 
+    saveAnswer = (home.path() + "/kein Ordner/beim Beenden.note").toStdString();
+    kvtest::Said().clear();
+    EXPECT_TRUE(w->Event_CancelClose(true)) << "a failed save keeps the window";
+    ASSERT_EQ(kvtest::Said().size(), 1u);
+    EXPECT_NE(kvtest::Said()[0].find("beim Beenden.note"), std::string::npos) << kvtest::Said()[0];
+    EXPECT_TRUE(w->NoteChanged);
+    EXPECT_NE(w->ICV(1), nullptr);
+
     saveAnswer = (home.path() + "/beim Beenden.note").toStdString();
-    EXPECT_FALSE(w->Event_CancelClose(false));
+    EXPECT_FALSE(w->Event_CancelClose(false)) << "written: the close goes on";
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(saveAnswer)));
     EXPECT_FALSE(w->NoteChanged);
+}
+
+TEST_F(ChangedFlag, PianoEntryKeepsAnEarlierMarkAndCountsItsOwnNote) {
+    w->RBT(1)->SetValue(true);  // edit mode: the piano writes, the areas are enabled
+    const auto playC4 = [&] {
+        EXPECT_TRUE(w->PianoCV()->SimulateMouseDown(470, 150));
+        w->PianoCV()->SimulateMouseUp(470, 150);
+    };
+    Notes(5);
+    w->EF(0)->SetText("題名");
+    ASSERT_TRUE(w->NoteChanged);
+    playC4();
+    ASSERT_NE(w->ICV(6), nullptr);
+    EXPECT_TRUE(w->NoteChanged) << "a typed title stays marked after a piano note";
+
+    w->NoteChanged = false;
+    playC4();
+    EXPECT_FALSE(w->NoteChanged) << "seven notes, nothing else changed";
+    Notes(12);
+    playC4();
+    ASSERT_NE(w->ICV(20), nullptr);
+    EXPECT_TRUE(w->NoteChanged) << "the twentieth note counts at once";
 }
 
 TEST_F(ChangedFlag, WithoutAScreenThePromptTakesItsDefault) {
