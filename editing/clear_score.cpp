@@ -1,4 +1,5 @@
 // Emptying the score: the notes only, or everything back to a blank C-major 4/4 score.
+#include "editing/key_change.h"
 #include "mainwindow/mw.h"
 #include "pictures/pictures.h"
 #include "platform/canvas.h"
@@ -42,6 +43,8 @@ void MW::ClearNotes2() {
     preCord[0] = 0;
     keyN = 0;
     if (plat::Canvas* kcv = KCV()) kcv->SetBackdrop(S0());
+    // The key's name and a key-based tuning follow the new key, as a key choice makes them.
+    FollowKey(*this);
     timeN = 0;
     if (plat::Canvas* tcv = TCV()) tcv->SetBackdrop(T4());
     if (plat::Canvas* mcv = MCV()) mcv->SetBackdrop(Sheet1());

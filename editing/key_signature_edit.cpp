@@ -1,5 +1,6 @@
 // The key-signature canvas: its menu chooses the signature, which transposes the score
 // along the staff into the new key, or moves every note an octave.
+#include "editing/key_change.h"
 #include "editing/signature_tables.h"
 #include "mainwindow/mw.h"
 #include "pictures/pictures.h"
@@ -16,6 +17,16 @@ const char* const kOctaveDown = "16:オクターブ下";
 constexpr int64_t kOctaveSteps = 7;
 
 }  // namespace
+
+void FollowKey(MW& w) {
+    if (plat::Label* name = w.ST(34)) name->SetText(KeyNameOf(w.keyN));
+    switch (w.tuningflag) {
+        case 1: w.PythagoScale(); break;
+        case 2: w.PureScale(); break;
+        case 7: w.HarmonicScale(); break;
+        default: break;
+    }
+}
 
 void MW::KCV_MouseDrag(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {}
 
@@ -45,13 +56,7 @@ bool MW::KCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& hitItem) 
     if (text == kOctaveUp) move = -kOctaveSteps;
     else if (text == kOctaveDown) move = kOctaveSteps;
     MoveNotes(move);
-    if (plat::Label* name = ST(34)) name->SetText(KeyNameOf(keyN));
-    switch (tuningflag) {
-        case 1: PythagoScale(); break;
-        case 2: PureScale(); break;
-        case 7: HarmonicScale(); break;
-        default: break;
-    }
+    FollowKey(*this);
     return true;
 }
 

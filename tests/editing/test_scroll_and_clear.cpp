@@ -1,8 +1,11 @@
 // Scrolling the staff by whole bars, and emptying the score.
 #include "editing_fixture.h"
 
+#include <vector>
+
 #include "editing/delete_dialog.h"
 #include "pictures/pictures.h"
+#include "platform/label.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 
@@ -109,6 +112,10 @@ TEST_F(ClearScore, ClearNotesKeepsTheScheduleOffClosedNotes) {
 
 TEST_F(ClearScore, ClearNotes2ResetsToABlankScore) {
     Put(136, 144);
+    ASSERT_EQ(w->tuningflag, 2);  // just intonation, tuned from the key's tonic
+    const std::vector<int64_t> cMajor = w->p;
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "1:#"));
+    ASSERT_NE(w->p, cMajor);
     ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "3:###"));
     ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, "1:6/8"));
     w->EF(0)->SetText("title");
@@ -125,6 +132,9 @@ TEST_F(ClearScore, ClearNotes2ResetsToABlankScore) {
     EXPECT_EQ(w->EF(1)->Text(), "");
     EXPECT_EQ(w->EFC()->Text(), "");
     EXPECT_EQ(w->preNote[0], 136);
+    // Key name, signature and tuning agree: C major, tuned from C.
+    EXPECT_EQ(w->ST(34)->Text(), "ハ長調/イ短調");
+    for (size_t n = 21; n <= 108; ++n) EXPECT_EQ(w->p[n], cMajor[n]) << "key " << n;  // A0 … C8
 }
 
 class DeleteAll : public EditWindow {
