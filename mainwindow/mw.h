@@ -5,7 +5,7 @@
 // operations follow, grouped by the subsystem whose folder defines them; each group
 // keeps the order of the window's operation table. Engineers of a subsystem edit
 // their own group only. Operations nobody defines yet have a stub in
-// mainwindow/handler_stubs.cpp; delete the stub when you define the method.
+// mainwindow/handler_stubs_*.cpp; delete the stub when you define the method.
 //
 // Integer is int64_t, Double double, Boolean bool, String std::string (UTF-8),
 // Picture plat::PicturePtr. Control accessors return the member or nullptr.
@@ -491,6 +491,9 @@ public:
     void CordOn();
     void CordOff();
     void InScore2(int64_t x, int64_t noteNumber, const std::string& ve, const std::string& dr);
+    // The keys the chord preview has sounded since it last released them, in the order
+    // sounded: CordOff releases these and no other.
+    std::vector<int64_t> cordSounding;
 
     // ---- Control classes (mainwindow/mw_members.h) -------------------------------
     // Members are built from their array's member class; see mw_members.h.
