@@ -101,6 +101,9 @@ App& _NewAppInstance(int& argc, char** argv) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kalvendora"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(app->VersionText()));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    // The standard dialogs speak the window's language.
+    if (!app->UseQtTranslations("ja"))
+        plat::ReportProblem("Qt の日本語の翻訳 (qtbase_ja.qm) が見つかりません。標準のダイアログは英語で表示されます");
     app->SetMenuBar(&TheMenu());
     AppSlot() = std::move(app);
     return *AppSlot();

@@ -8,8 +8,8 @@ plat::PicturePtr PictureCache::Get() {
     if (pic_) return pic_;
     plat::PicturePtr loaded = plat::PictureOpenFromApp(fileName_);
     if (!loaded) {
-        plat::ReportProblemOnce(std::string("The picture \"") + fileName_ + "\" is missing or unreadable in " +
-                                plat::ResourceFolder() + "; it is left out.");
+        plat::ReportProblemOnce(std::string("画像「") + fileName_ + "」が " + plat::ResourceFolder() +
+                                " にないか読めないので、表示しません。");
         return nullptr;
     }
     if (transparent_) loaded->Transparent = 1;

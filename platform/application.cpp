@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "platform/control.h"
 #include "platform/fonts.h"
@@ -54,6 +56,7 @@ private:
 struct Application::Impl {
     std::unique_ptr<QApplication> ownApp;
     std::unique_ptr<DocumentFilter> filter;
+    std::unique_ptr<QTranslator> qtTexts;
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -68,6 +71,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
 }
 
 Application::~Application() {
+    if (impl_->qtTexts) QCoreApplication::removeTranslator(impl_->qtTexts.get());
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(impl_->filter.get());
     if (!cursor_.empty()) QGuiApplication::restoreOverrideCursor();
     SetProblemHook(nullptr);
@@ -75,6 +79,17 @@ Application::~Application() {
 }
 
 Application* Application::Instance() { return g_instance; }
+
+bool Application::UseQtTranslations(const std::string& language) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (impl_->qtTexts) QCoreApplication::removeTranslator(impl_->qtTexts.get());
+    QCoreApplication::installTranslator(translator.get());
+    impl_->qtTexts = std::move(translator);
+    return true;
+}
 
 std::string Application::VersionText() const {
     return std::to_string(MajorVersion) + "." + std::to_string(MinorVersion) + "." + std::to_string(BugVersion);
@@ -104,8 +119,10 @@ int Application::Run() {
     if (Open) Dispatch(Open);
     for (const std::string& path : DocumentArguments()) {
         if (quitRequested_) break;
-        if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-            ReportProblem("The file " + path + " cannot be opened: it does not exist.");
+        const QFileInfo file(QString::fromStdString(path));
+        if (!file.isFile()) {
+            ReportProblem(file.isDir() ? "「" + path + "」はフォルダなので開けません。ファイルを指定してください。"
+                                       : "ファイル「" + path + "」が見つからないので開けません。");
             continue;
         }
         if (OpenDocument) Dispatch([&] { OpenDocument(path); });

@@ -42,6 +42,10 @@ public:
     void SetMouseCursor(const std::string& cursor);
     const std::string& MouseCursor() const { return cursor_; }
 
+    // Qt's own texts (the buttons and labels of the standard dialogs) in the language of
+    // `language` ("ja"), from Qt's installed translations; false when they are not there.
+    bool UseQtTranslations(const std::string& language);
+
     // The application's executable file (absolute path).
     std::string ExecutableFile() const;
     // Files named on the command line, in order.

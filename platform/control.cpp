@@ -12,7 +12,7 @@
 namespace plat {
 
 void ReportHandlerFailure(const char* what) {
-    ReportProblemOnce(std::string("An error was not handled in an event: ") + (what ? what : "unknown error"));
+    ReportProblemOnce(std::string("処理中に予期しないエラーが起きました: ") + (what ? what : "不明なエラー"));
 }
 
 void Dispatch(const std::function<void()>& handler) {

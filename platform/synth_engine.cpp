@@ -164,29 +164,29 @@ std::string ApplySetting(fluid_settings_t* s, const std::string& name, const std
         case FLUID_INT_TYPE: {
             long long v = 0;
             int lo = 0, hi = 0;
-            if (!ParseInt(value, &v)) return "not a whole number";
+            if (!ParseInt(value, &v)) return "整数ではありません";
             if (fluid_settings_getint_range(s, n, &lo, &hi) == FLUID_OK && (v < lo || v > hi))
-                return "out of range " + std::to_string(lo) + " to " + std::to_string(hi);
-            if (fluid_settings_setint(s, n, static_cast<int>(v)) != FLUID_OK) return "refused";
+                return "範囲 " + std::to_string(lo) + "〜" + std::to_string(hi) + " の外です";
+            if (fluid_settings_setint(s, n, static_cast<int>(v)) != FLUID_OK) return "受け付けられませんでした";
             return {};
         }
         case FLUID_NUM_TYPE: {
             double v = 0, lo = 0, hi = 0;
             if (!ParseNum(value, &v)) return "not a number";
             if (fluid_settings_getnum_range(s, n, &lo, &hi) == FLUID_OK && (v < lo || v > hi))
-                return "out of range " + NumberText(lo) + " to " + NumberText(hi);
-            if (fluid_settings_setnum(s, n, v) != FLUID_OK) return "refused";
+                return "範囲 " + NumberText(lo) + "〜" + NumberText(hi) + " の外です";
+            if (fluid_settings_setnum(s, n, v) != FLUID_OK) return "受け付けられませんでした";
             return {};
         }
         case FLUID_STR_TYPE: {
             const auto options = Options(s, n);
             if (!options.empty() && std::find(options.begin(), options.end(), value) == options.end())
-                return "must be one of " + Join(options, ", ");
-            if (fluid_settings_setstr(s, n, value.c_str()) != FLUID_OK) return "refused";
+                return "次のいずれかにしてください: " + Join(options, ", ");
+            if (fluid_settings_setstr(s, n, value.c_str()) != FLUID_OK) return "受け付けられませんでした";
             return {};
         }
         default:
-            return "not a FluidSynth setting";
+            return "FluidSynth の設定名ではありません";
     }
 }
 
@@ -248,7 +248,7 @@ void SynthEngine::build(const SynthConfig& config) {
     offline_ = config.offline;
     settings_ = new_fluid_settings();
     if (!settings_) {
-        addProblem("No sound: the synthesizer's settings could not be created.");
+        addProblem("音が出ません: シンセサイザーの設定を作れませんでした。");
         return;
     }
 
@@ -265,7 +265,7 @@ void SynthEngine::build(const SynthConfig& config) {
     };
     for (const auto& d : defaults) {
         const std::string why = ApplySetting(settings_, d.name, d.value);
-        if (!why.empty()) addProblem(std::string("The default ") + d.name + "=" + d.value + " was left out: " + why + ".");
+        if (!why.empty()) addProblem(std::string("既定の設定 ") + d.name + "=" + d.value + " は使いません: " + why + "。");
     }
 
     std::vector<std::string> soundfonts = config.soundfonts;
@@ -274,7 +274,7 @@ void SynthEngine::build(const SynthConfig& config) {
     std::vector<std::pair<std::string, std::string>> applied;
     auto applyText = [&](const std::string& text, const char* source) {
         const SettingsText parsed = ParseSettingsText(text);
-        for (const auto& e : parsed.errors) addProblem(std::string(source) + ": " + e + ", left out.");
+        for (const auto& e : parsed.errors) addProblem(std::string(source) + ": " + e + "。この項目は使いません。");
         for (const auto& [name, value] : parsed.items) {
             if (name == "soundfont") {
                 if (!soundfontSettingSeen) soundfonts.clear();
@@ -286,11 +286,11 @@ void SynthEngine::build(const SynthConfig& config) {
             if (why.empty()) {
                 applied.emplace_back(name, value);
             } else {
-                addProblem(std::string(source) + ": \"" + name + "=" + value + "\" left out: " + why + ".");
+                addProblem(std::string(source) + ": 「" + name + "=" + value + "」は使いません: " + why + "。");
             }
         }
     };
-    applyText(config.settings, "Synthesizer settings");
+    applyText(config.settings, "シンセサイザーの設定");
     if (config.readEnvironment) {
         if (const char* env = std::getenv(kEnvironmentName); env && *env) applyText(env, kEnvironmentName);
     }
@@ -298,7 +298,7 @@ void SynthEngine::build(const SynthConfig& config) {
     ClearFluidError();
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
-        addProblem("No sound: the synthesizer could not be created (" + TakeFluidError("no reason given") + ").");
+        addProblem("音が出ません: シンセサイザーを作れませんでした (" + TakeFluidError("理由は不明") + ")。");
         return;
     }
     if (fluid_settings_getnum(settings_, "synth.sample-rate", &sampleRate_) != FLUID_OK) sampleRate_ = 44100;
@@ -310,24 +310,24 @@ void SynthEngine::build(const SynthConfig& config) {
     OneLoaderThread();
     for (const auto& path : soundfonts) {
         if (!Readable(path)) {
-            addProblem("The soundfont " + path + " cannot be read.");
+            addProblem("サウンドフォント " + path + " を読めません。");
             continue;
         }
         ClearFluidError();
         const int id = fluid_synth_sfload(synth_, path.c_str(), 0);
         if (id == FLUID_FAILED) {
-            addProblem("The soundfont " + path + " could not be loaded (" + TakeFluidError("not a soundfont") + ").");
+            addProblem("サウンドフォント " + path + " を読み込めませんでした (" + TakeFluidError("サウンドフォントではありません") + ")。");
             continue;
         }
         soundfontIds_.push_back(id);
     }
     if (soundfontIds_.empty()) {
         if (soundfontsNamed) {
-            addProblem("No sound: no soundfont could be loaded.");
+            addProblem("音が出ません: サウンドフォントを一つも読み込めませんでした。");
         } else {
-            addProblem("No sound: no General MIDI soundfont was found (looked for "
-                       "/usr/share/sounds/sf2/FluidR3_GM.sf2); install fluid-soundfont-gm or name one with " +
-                       std::string(kEnvironmentName) + "=\"soundfont=/path/to/file.sf2\".");
+            addProblem("音が出ません: General MIDI のサウンドフォントが見つかりません (探した場所: "
+                       "/usr/share/sounds/sf2/FluidR3_GM.sf2)。fluid-soundfont-gm を入れるか、" +
+                       std::string(kEnvironmentName) + "=\"soundfont=/path/to/file.sf2\" で指定してください。");
         }
         return;
     }
@@ -376,16 +376,16 @@ bool SynthEngine::startAudio(const std::vector<std::pair<std::string, std::strin
             fluid_settings_getint(settings_, "audio.periods", &periods_);
             return true;
         }
-        failures.push_back(name + ": " + TakeFluidError("could not start"));
+        failures.push_back(name + ": " + TakeFluidError("開始できません"));
     }
     driverName_.clear();
     if (tries.empty()) {
-        addProblem("No sound: this FluidSynth has none of the audio drivers pipewire, pulseaudio, alsa (it has " +
-                   Join(available, ", ") + "); choose one with " + kEnvironmentName + "=\"audio.driver=NAME\".");
+        addProblem("音が出ません: この FluidSynth にはオーディオドライバー pipewire, pulseaudio, alsa のどれもありません (あるもの: " +
+                   Join(available, ", ") + ")。" + kEnvironmentName + "=\"audio.driver=名前\" で選んでください。");
     } else {
-        addProblem("No sound: no audio device could be opened (" + Join(failures, "; ") + "). " +
-                   kEnvironmentName + "=\"audio.driver=NAME\" chooses another driver (" + Join(available, ", ") +
-                   ").");
+        addProblem("音が出ません: オーディオ装置を開けませんでした (" + Join(failures, "; ") + ")。" +
+                   kEnvironmentName + "=\"audio.driver=名前\" で別のドライバーを選べます (" + Join(available, ", ") +
+                   ")。");
     }
     return false;
 }
@@ -398,8 +398,8 @@ SynthEngine::Channels SynthEngine::AcquireChannels() {
     for (size_t i = 0; i < channelInUse_.size() && k < 2; ++i)
         if (!channelInUse_[i]) found[k++] = static_cast<int>(i);
     if (k < 2) {
-        ReportProblemOnce("No sound for a further note player: all " + std::to_string(channelInUse_.size()) +
-                          " synthesizer channels are taken.");
+        ReportProblemOnce("音が出ません: シンセサイザーのチャンネル " + std::to_string(channelInUse_.size()) +
+                          " 個がすべて使われていて、これ以上の演奏用の音源を置けません。");
         return c;
     }
     const int melodic = found[0], drum = found[1];
@@ -408,7 +408,7 @@ SynthEngine::Channels SynthEngine::AcquireChannels() {
         fluid_synth_set_channel_type(synth_, drum, CHANNEL_TYPE_DRUM) != FLUID_OK ||
         fluid_synth_activate_key_tuning(synth_, bank, prog, "key slots", nullptr, 0) != FLUID_OK ||
         fluid_synth_activate_tuning(synth_, melodic, bank, prog, 0) != FLUID_OK) {
-        ReportProblemOnce("No sound for a note player: its synthesizer channels could not be set up.");
+        ReportProblemOnce("音が出ません: 演奏用の音源のチャンネルを設定できませんでした。");
         return c;
     }
     channelInUse_[melodic] = channelInUse_[drum] = true;

@@ -17,7 +17,7 @@ SettingsText ParseSettingsText(const std::string& text) {
         while (i < n && !IsBlank(text[i]) && text[i] != '=') ++i;
         std::string name = text.substr(start, i - start);
         if (i >= n || text[i] != '=') {
-            out.errors.push_back("\"" + name + "\" has no value (name=value expected)");
+            out.errors.push_back("「" + name + "」に値がありません (名前=値 の形で書きます)");
             continue;
         }
         ++i;  // '='
@@ -26,7 +26,7 @@ SettingsText ParseSettingsText(const std::string& text) {
         if (i < n && text[i] == '"') {
             const size_t close = text.find('"', i + 1);
             if (close == std::string::npos) {
-                out.errors.push_back("\"" + text.substr(start) + "\" lacks its closing quote");
+                out.errors.push_back("「" + text.substr(start) + "」の閉じる引用符がありません");
                 break;
             }
             value = text.substr(i + 1, close - i - 1);
@@ -40,11 +40,11 @@ SettingsText ParseSettingsText(const std::string& text) {
         if (!ok) {
             const size_t itemStart = start;
             while (i < n && !IsBlank(text[i])) ++i;
-            out.errors.push_back("\"" + text.substr(itemStart, i - itemStart) + "\" is not name=value");
+            out.errors.push_back("「" + text.substr(itemStart, i - itemStart) + "」は 名前=値 の形ではありません");
             continue;
         }
         if (name.empty()) {
-            out.errors.push_back("\"=" + value + "\" has no name");
+            out.errors.push_back("「=" + value + "」に名前がありません");
             continue;
         }
         out.items.emplace_back(std::move(name), std::move(value));

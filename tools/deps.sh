@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev
   libfluidsynth-dev fluid-soundfont-gm fluid-soundfont-gs
-  fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   libgtest-dev
   xvfb xauth shared-mime-info desktop-file-utils
 )

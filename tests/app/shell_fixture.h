@@ -39,7 +39,7 @@ inline std::vector<std::string>& Problems() {
 inline std::vector<std::string> ShellProblems() {
     std::vector<std::string> own;
     for (const std::string& m : Problems())
-        if (m.rfind("No sound", 0) != 0) own.push_back(m);
+        if (m.rfind("音が出ません", 0) != 0) own.push_back(m);
     return own;
 }
 

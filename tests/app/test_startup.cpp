@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <string>
@@ -49,6 +52,7 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsThroughTheWindowsClosing) {
         bool fingerCursor = false;
         bool moduleGenerator = false;
         bool windowVisible = false;
+        QString cancel, save, overwrite;
     } running;
     plat::CallLater(100, [&] {
         kv::App& app = kv::TheApp();
@@ -60,6 +64,11 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsThroughTheWindowsClosing) {
         running.windowVisible = w && w->Visible();
         running.fingerCursor = app.MouseCursor() == "finger";
         running.moduleGenerator = kv::GrovalModule::Rn != nullptr;
+        // Qt's own dialog texts, as the open and save dialogs and message boxes show them.
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        running.cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        running.save = buttons.button(QDialogButtonBox::Save)->text();
+        running.overwrite = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
         kv::QuitApplication();
     });
 
@@ -84,6 +93,9 @@ TEST(StartUp, RunsItsStepsInOrderAndEndsThroughTheWindowsClosing) {
     EXPECT_TRUE(running.windowVisible);
     EXPECT_TRUE(running.fingerCursor);
     EXPECT_TRUE(running.moduleGenerator);
+    EXPECT_EQ(running.cancel.toStdString(), "キャンセル");
+    EXPECT_EQ(running.save.toStdString(), "保存");
+    EXPECT_FALSE(running.overwrite.contains("replace")) << running.overwrite.toStdString();
     // The window went with the event loop, and so did the application object.
     EXPECT_EQ(kv::MWInstance(), nullptr);
     EXPECT_EQ(plat::Application::Instance(), nullptr);

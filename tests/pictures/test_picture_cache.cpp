@@ -54,7 +54,7 @@ TEST_F(PictureCacheTest, MissingFileGivesNothingOnceReportedAndIsTriedAgain) {
     EXPECT_EQ(cache.Get(), nullptr);
     EXPECT_EQ(cache.Get(), nullptr);
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_NE(g_messages[0].find("\"Sh.png\""), std::string::npos) << g_messages[0];
+    EXPECT_NE(g_messages[0].find("「Sh.png」"), std::string::npos) << g_messages[0];
 
     WritePicture("Sh.png", 6, 24);
     plat::PicturePtr pic = cache.Get();

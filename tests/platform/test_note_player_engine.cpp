@@ -111,7 +111,7 @@ TEST(SynthEngine, WithoutASoundfontItIsSilentAfterOneMessage) {
     c.settings = "soundfont=" + missing + " soundfont=" + notSoundfont;
     auto engine = std::make_shared<SynthEngine>(c);
     EXPECT_FALSE(engine->Sounding());
-    EXPECT_TRUE(Contains(engine->Problem(), "No sound")) << engine->Problem();
+    EXPECT_TRUE(Contains(engine->Problem(), "音が出ません")) << engine->Problem();
     EXPECT_TRUE(Contains(engine->Problem(), missing)) << engine->Problem();
     EXPECT_TRUE(Contains(engine->Problem(), notSoundfont)) << engine->Problem();
     PlayAround(engine);
@@ -131,7 +131,7 @@ TEST(SynthEngine, WithoutAnAudioDeviceItIsSilentAfterOneMessage) {
     auto engine = std::make_shared<SynthEngine>(c);
     EXPECT_FALSE(engine->Sounding());
     EXPECT_TRUE(engine->AudioDriver().empty());
-    EXPECT_TRUE(Contains(engine->Problem(), "No sound")) << engine->Problem();
+    EXPECT_TRUE(Contains(engine->Problem(), "音が出ません")) << engine->Problem();
     EXPECT_TRUE(Contains(engine->Problem(), "alsa")) << engine->Problem();
     PlayAround(engine);
     EXPECT_EQ(engine->ActiveVoices(), 0);
