@@ -1,5 +1,5 @@
-// The computer keyboard as a piano: Ti0 polls the 45 keys of the key map on every pass of
-// the event loop and sounds them on NP(0). A key sounds once when it goes down (its flag
+// The computer keyboard as a piano: Ti0 polls the 45 keys of the key map on every pass it
+// makes (one whenever a key changes state) and sounds them on NP(0). A key sounds once when it goes down (its flag
 // armed by an earlier release) and ends its note when it comes up.
 
 #include "keyboard/computer_keyboard.h"
@@ -48,7 +48,7 @@ void MW::Ti0_Action(plat::Timer& /*t*/) {
             flag[f] = true;
         }
     }
-    RefreshPiano(*this);
+    // Each key drawn has asked for its own area to be redrawn; nothing else changed.
 }
 
 void ReleaseComputerKeys(MW& w) {
@@ -56,7 +56,6 @@ void ReleaseComputerKeys(MW& w) {
         if (!w.flag[static_cast<size_t>(k.flagIndex)]) ReleaseKey(w, k);
     }
     if (plat::NotePlayer* np = w.NP(kComputerKeyPlayer)) np->AllNotesOff();
-    RefreshPiano(w);
 }
 
 }  // namespace kv

@@ -20,7 +20,6 @@ void PushKey(MW& w, int64_t player, int64_t noteNumber, int64_t velocity) {
 
 void MW::KeyPush(int64_t noteNumber, int64_t velocity) {
     PushKey(*this, 1, noteNumber, velocity);
-    RefreshPiano(*this);
 }
 
 void MW::KeyPushH(int64_t noteNumber, int64_t velocity) { PushKey(*this, 0, noteNumber, velocity); }

@@ -30,6 +30,7 @@ void DrawPianoKey(MW& w, int64_t note, bool pressed) {
     if (!pic) return;
     if (PianoDrawTrace) PianoDrawTrace(note, pressed);
     backdrop->graphics().DrawPicture(pic, key->x, 0);
+    piano->RefreshRect(key->x, 0, pic->Width(), pic->Height());  // only the key drawn
 }
 
 void RefreshPiano(MW& w) {

@@ -22,7 +22,8 @@ std::optional<int64_t> KeyPitch(const MW& w, int64_t note);
 void SendKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity);
 
 // Draws the pressed or released picture of a key of 36 … 96 at its place into PianoCV's
-// backdrop; any other key, or a piano without a backdrop, draws nothing.
+// backdrop and redraws that key's area of the piano; any other key, or a piano without a
+// backdrop, draws nothing.
 void DrawPianoKey(MW& w, int64_t note, bool pressed);
 
 // Asks PianoCV to redraw, when it exists.

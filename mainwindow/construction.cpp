@@ -100,6 +100,8 @@ MW::MW() {
     wireWindowEvents();
     Layout();
     CreateControls();
+    // The computer-keyboard poll reacts to input only: it runs when a key changes state.
+    if (plat::Timer* poll = Ti0()) poll->SetWakeOnKeyChange(true);
 }
 
 MW::~MW() {

@@ -162,6 +162,11 @@ void Control::Refresh() {
     });
 }
 
+void Control::RefreshRect(int x, int y, int width, int height) {
+    if (!widget_ || refreshPending_ || width <= 0 || height <= 0) return;
+    widget_->update(x, y, width, height);
+}
+
 void Control::RefreshNow() {
     if (!widget_) return;
     lastRefreshUs_ = Microseconds();

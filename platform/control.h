@@ -62,6 +62,9 @@ public:
     // Redraws the control soon: at most about 60 times a second however often it is asked
     // (a poll that refreshes on every pass of the event loop costs one redraw a frame).
     void Refresh();
+    // Redraws only that rectangle of the control (its own coordinates) soon; many asked for
+    // within one turn of the event loop are drawn together.
+    void RefreshRect(int x, int y, int width, int height);
     // Redraws the control before returning.
     void RefreshNow();
     void SetFocus();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace plat {
@@ -47,6 +48,11 @@ constexpr KeyRow kKeys[] = {
 
 constexpr int kCodes = 128;
 std::array<bool, kCodes> g_down{};
+void (*g_changeHook)() = nullptr;
+
+void Changed() {
+    if (g_changeHook) g_changeHook();
+}
 
 bool Down(int mac) { return mac >= 0 && mac < kCodes && g_down[mac]; }
 
@@ -149,10 +155,18 @@ void Install() {
 }
 
 void SimulateKey(int macKeyCode, bool down) {
-    if (macKeyCode >= 0 && macKeyCode < kCodes) g_down[macKeyCode] = down;
+    if (macKeyCode < 0 || macKeyCode >= kCodes || g_down[macKeyCode] == down) return;
+    g_down[macKeyCode] = down;
+    Changed();
 }
 
-void ReleaseAll() { g_down.fill(false); }
+void ReleaseAll() {
+    if (std::find(g_down.begin(), g_down.end(), true) == g_down.end()) return;
+    g_down.fill(false);
+    Changed();
+}
+
+void SetChangeHook(void (*hook)()) { g_changeHook = hook; }
 
 }  // namespace Keyboard
 

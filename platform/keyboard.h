@@ -25,6 +25,8 @@ void Install();
 // For tests: press or release a key by Mac code.
 void SimulateKey(int macKeyCode, bool down);
 void ReleaseAll();
+// Runs `hook` after every change of the key state (a key down or up, all released).
+void SetChangeHook(void (*hook)());
 }  // namespace Keyboard
 
 // Mac virtual key code of a Linux evdev key code, or -1 when the key has none.

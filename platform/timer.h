@@ -1,7 +1,9 @@
 #pragma once
 // Timers: Mode 0 off, 1 fire once, 2 fire repeatedly; Period in milliseconds.
-// Period 0 fires as often as the event loop allows, from a precise 1 ms timer, so
-// that nothing spins a core.
+// A repeating timer of period 0 stands for a pass of the event loop, without a clock that
+// keeps a core awake: it runs on the next turn of the loop after it is started or woken,
+// and then sleeps until it is woken again (Wake, WakeIn, or a key changing state for a
+// timer that watches the keyboard).
 
 #include <functional>
 #include <memory>
@@ -27,12 +29,21 @@ public:
     // Starts the period again from now.
     void Reset();
 
+    // A repeating timer of period 0 runs one pass on the next turn of the event loop (Wake),
+    // or once `microseconds` have passed (WakeIn; the earliest wake asked for holds). Other
+    // timers, and a timer that is off, ignore both.
+    void Wake();
+    void WakeIn(double microseconds);
+    // Wakes the timer whenever a key of the computer keyboard goes down or up.
+    void SetWakeOnKeyChange(bool wake);
+
     std::function<void()> Action;
 
 protected:
     void closing() override;
 
 private:
+    bool sleepsBetweenPasses() const;
     void restart();
     void fire();
     struct Impl;

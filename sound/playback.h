@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class MW;
+
 // One note control as the schedule reads it: its x, duration and velocity codes, its
 // sounding MIDI note and its index in ICV.
 struct ScheduleNote {
@@ -42,6 +44,10 @@ PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double d,
 double PlaybackMicroseconds();
 // Sets the clock of playback; an empty function restores plat::Microseconds.
 void SetPlaybackClock(std::function<double()> clock);
+
+// Wakes the running playback timers for a pass now: the tempo factor changed, so the next
+// event may be due sooner than they sleep.
+void WakePlayback(MW& w);
 
 // The five-second pause of play-mode playback: runs `then` once, five seconds later, from
 // the event loop (GrovalModule::Delay), unless a pause is set.

@@ -1,9 +1,11 @@
 // The four playback timers: Ti2 (one score, play mode), Ti21 (one score, edit mode), Ti41
-// (the score list, edit mode) and Ti4 (the score list, play mode). Each pass fires at most
-// one event of the schedule, when its time × d has passed since the start of the pass.
+// (the score list, edit mode) and Ti4 (the score list, play mode). A pass fires every event
+// of the schedule whose time × d has passed since the start of the pass, so the notes of a
+// chord go out together, and then sleeps until the next event is due.
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "mainwindow/mw.h"
 #include "pictures/pictures.h"
@@ -23,7 +25,30 @@ namespace {
 constexpr int kPagingThreshold = 983;  // a note right of this reaches past the visible staff
 constexpr int kPagingStep = 840;
 
+// An empty score of the list waits this long before the list moves on.
+constexpr double kEmptyScoreWaitUs = 480000.0;
+
 bool Due(double scheduled, double d, double start) { return scheduled * d <= PlaybackMicroseconds() - start; }
+
+// Fires, through `fire(k)`, every event from the cursor on whose time × d has passed since
+// `start`, advancing the cursor past each; true when the cursor has passed the last event.
+template <typename Fire>
+bool FireDueEvents(int64_t& cursor, int64_t count, const std::vector<double>& times, const double& d,
+                   const double& start, Fire fire) {
+    while (cursor <= count) {
+        if (!Due(times[static_cast<size_t>(cursor)], d, start)) return false;
+        fire(cursor);
+        ++cursor;
+    }
+    return true;
+}
+
+// Sleeps the timer until the event at the cursor is due.
+void SleepUntilEvent(plat::Timer& t, int64_t cursor, int64_t count, const std::vector<double>& times, double d,
+                     double start) {
+    if (t.Mode() != 2 || cursor < 1 || cursor > count) return;
+    t.WakeIn(times[static_cast<size_t>(cursor)] * d - (PlaybackMicroseconds() - start));
+}
 
 // The note control of an event; nothing for a deleted note.
 NoteCV* ControlOf(const MW& w, int64_t place) { return place >= 0 ? w.ICV(place) : nullptr; }
@@ -57,6 +82,7 @@ void FireEditModeEvent(MW& w, int64_t k) {
     }
 }
 
+
 // Selects the next row of the score list, row 0 after the last.
 void SelectNextRow(MW& w) {
     plat::ListBox* lb = w.LB0();
@@ -75,16 +101,25 @@ bool LoadSelectedScore(MW& w) {
     return false;
 }
 
+// The play-mode event at cursor k: the key alone.
+void FirePlayModeEvent(MW& w, int64_t k) {
+    const size_t i = static_cast<size_t>(k);
+    w.KeyPush(w.Pnote[i], w.Pvel[i]);
+}
+
 }  // namespace
+
+void WakePlayback(MW& w) {
+    for (plat::Timer* t : {w.Ti2(), w.Ti21(), w.Ti41(), w.Ti4()})
+        if (t) t->Wake();
+}
 
 void MW::Ti2_Action(plat::Timer& t) {
     if (noteCount < 1) return;
     if (noteNo < 1) noteNo = 1;
-    if (noteNo <= noteCount) {
-        const size_t k = static_cast<size_t>(noteNo);
-        if (!Due(Ptime[k], d, startT)) return;
-        KeyPush(Pnote[k], Pvel[k]);
-        if (++noteNo <= noteCount) return;
+    if (!FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FirePlayModeEvent(*this, k); })) {
+        SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
+        return;
     }
     noteNo = 1;
     SetScroll(*this, 0);
@@ -99,46 +134,42 @@ void MW::Ti2_Action(plat::Timer& t) {
     });
 }
 
-void MW::Ti21_Action(plat::Timer& /*t*/) {
+void MW::Ti21_Action(plat::Timer& t) {
     if (noteCount < 1) return;
     if (noteNo < 1) noteNo = 1;
-    if (noteNo <= noteCount) {
-        if (!Due(Ptime[static_cast<size_t>(noteNo)], d, startT)) return;
-        FireEditModeEvent(*this, noteNo);
-        ++noteNo;
-    }
-    if (noteNo > noteCount) {
+    // The lit notes and the paged staff redraw themselves; the rest of the staff is unchanged.
+    if (FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FireEditModeEvent(*this, k); })) {
         if (NoteCV* last = ControlOf(*this, PPlace[static_cast<size_t>(noteCount)])) last->Refresh();
         noteNo = 1;
         SetScroll(*this, 0);
         startT = PlaybackMicroseconds();
     }
-    if (plat::Canvas* staff = MCV()) staff->Refresh();
+    SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
 }
 
 void MW::Ti41_Action(plat::Timer& t) {
-    // An empty score of the list moves on to the next one.
     if (noteNo < 1) noteNo = 1;
-    if (noteCount >= 1 && noteNo <= noteCount) {
-        if (!Due(Ptime[static_cast<size_t>(noteNo)], d, startT)) return;
-        FireEditModeEvent(*this, noteNo);
-        ++noteNo;
-    }
-    if (noteNo > noteCount) {
+    // An empty score of the list moves on to the next one.
+    if (noteCount < 1 || FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FireEditModeEvent(*this, k); })) {
+        // The lead-in of the next score counts from here, not from the end of its load.
+        const double begun = PlaybackMicroseconds();
         SelectNextRow(*this);
-        if (LoadSelectedScore(*this)) PlayNotes();
-        else t.SetMode(0);
+        if (!LoadSelectedScore(*this)) {
+            t.SetMode(0);
+            return;
+        }
+        PlayNotes();
+        startT = begun;
+        if (noteCount < 1) t.WakeIn(kEmptyScoreWaitUs);
     }
-    if (plat::Canvas* staff = MCV()) staff->Refresh();
+    SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
 }
 
 void MW::Ti4_Action(plat::Timer& t) {
     if (noteNo < 1) noteNo = 1;
-    if (noteCount >= 1 && noteNo <= noteCount) {
-        const size_t k = static_cast<size_t>(noteNo);
-        if (!Due(Ptime[k], d, startT)) return;
-        KeyPush(Pnote[k], Pvel[k]);
-        if (++noteNo <= noteCount) return;
+    if (noteCount >= 1 && !FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FirePlayModeEvent(*this, k); })) {
+        SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
+        return;
     }
     t.SetMode(0);
     if (plat::Canvas* piano = PianoCV()) {
@@ -154,8 +185,12 @@ void MW::Ti4_Action(plat::Timer& t) {
         SelectNextRow(*this);
         ShowPlaying(*this, false);
         ReadNote(1);
+        const double begun = startT;  // the lead-in counts from the end of the pause, not of the load
         const bool loaded = LoadSelectedScore(*this);
-        if (loaded) PlayNotes();
+        if (loaded) {
+            PlayNotes();
+            startT = begun;
+        }
         ReadNote(0);
         if (!loaded) {
             timer->SetMode(0);

@@ -11,6 +11,7 @@
 #include "platform/radio_button.h"
 #include "platform/slider.h"
 #include "platform/text.h"
+#include "sound/playback.h"
 
 namespace kv {
 
@@ -78,6 +79,7 @@ void MW::SL_ValueChanged(plat::Slider& s) {
         if (!t) return;
         tempo = TempoEventText(*t);
         d = t->d;
+        WakePlayback(*this);
         if (plat::Label* shown = ST(5)) shown->SetText(t->shown);
         if (plat::Label* name = ST(11)) name->SetText(t->name);
         if (plat::Label* beside = ST(25)) beside->SetText(t->shown);

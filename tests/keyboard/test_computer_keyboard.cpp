@@ -201,6 +201,26 @@ TEST_F(ComputerKeyboard, PlayModeRunsThePollAndEditModeStopsIt) {
     EXPECT_TRUE(draws.empty());
 }
 
+TEST_F(ComputerKeyboard, TheRunningPollPassesOnlyWhenAKeyChanges) {
+    int passes = 0;
+    kv::MW::HandlerTrace = [&](std::string_view h, plat::Control&) { passes += h == "Ti0_Action"; };
+    w->RBT(1)->SetValue(true);
+    w->RBT(0)->SetValue(true);
+    RunEventLoop(20);
+    EXPECT_EQ(passes, 1);  // the first pass when play mode starts
+    RunEventLoop(100);
+    EXPECT_EQ(passes, 1) << "no key changed: the poll sleeps";
+    SimulateKey(6, true);
+    SimulateKey(7, true);  // two changes before the loop turns: one pass sees both
+    RunEventLoop(20);
+    EXPECT_EQ(passes, 2);
+    SimulateKey(6, false);
+    RunEventLoop(20);
+    EXPECT_EQ(passes, 3);
+    kv::MW::HandlerTrace = nullptr;
+    SimulateKey(7, false);
+}
+
 TEST_F(ComputerKeyboard, EditModeEndsTheNotesOfHeldKeys) {
     w->RBT(0)->SetValue(true);  // the poll running
     w->Ti0()->SetMode(2);

@@ -197,9 +197,9 @@ TEST_F(CanvasFixture, RefreshOnEveryPassRedrawsAboutOnceAFrame) {
     w.Show();
     plat_test::RunFor(30);
     paints = 0;
-    Timer poll;  // a poll that refreshes the canvas on every pass
+    Timer poll;  // a poll that refreshes the canvas every millisecond
     int passes = 0;
-    poll.SetPeriod(0);
+    poll.SetPeriod(1);
     poll.Action = [&] {
         ++passes;
         c->Refresh();

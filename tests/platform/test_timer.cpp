@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/clock.h"
+#include "platform/keyboard.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "platform_test_util.h"
@@ -60,32 +62,65 @@ TEST(Timer, ModeTwoRepeatsAndModeZeroStops) {
     EXPECT_EQ(fired, atStop);
 }
 
-TEST(Timer, PeriodZeroRunsOftenWithoutSpinningACore) {
+TEST(Timer, PeriodZeroPassesWhenStartedOrWokenAndOtherwiseSleeps) {
     Timer t;
-    int fired = 0;
-    double firstAt = 0, lastAt = 0;
-    t.Action = [&] {
-        lastAt = Microseconds();
-        if (fired++ == 0) firstAt = lastAt;
-    };
+    std::vector<double> at;
+    t.Action = [&] { at.push_back(Microseconds()); };
     t.SetPeriod(0);
     double cpu0 = CpuSeconds();
     double wall0 = Microseconds();
     t.SetMode(2);
-    RunFor(300);
+    RunFor(60);
+    EXPECT_EQ(at.size(), 1u) << "one pass when started, then asleep";
+    t.Wake();
+    t.Wake();
+    RunFor(20);
+    EXPECT_EQ(at.size(), 2u) << "wakes before a pass make one pass";
+    // A timed wake comes at its time, never before; the earliest one asked for holds.
+    double asked = Microseconds();
+    t.WakeIn(60000);
+    t.WakeIn(30000);
+    RunFor(120);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_GE(at[2] - asked, 30000);
+    EXPECT_LT(at[2] - asked, 55000);
+    // A timer that is off takes no wake.
     t.SetMode(0);
+    t.Wake();
+    RunFor(20);
+    EXPECT_EQ(at.size(), 3u);
     double cpu = CpuSeconds() - cpu0;
     double wall = (Microseconds() - wall0) * 1e-6;
-    // About one pass a millisecond: many per 100 ms.
-    double per100ms = fired / ((lastAt - firstAt) / 1e5);
-    EXPECT_GE(per100ms, 30) << fired << " passes";
-    EXPECT_LT(cpu / wall, 0.5) << "CPU " << cpu << " s over " << wall << " s";
+    EXPECT_LT(cpu / wall, 0.2) << "CPU " << cpu << " s over " << wall << " s";
+}
+
+TEST(Timer, AKeyChangeWakesATimerThatWatchesTheKeyboard) {
+    Keyboard::ReleaseAll();
+    Timer t;
+    std::vector<bool> seen;  // whether Z was down at each pass
+    t.Action = [&] { seen.push_back(Keyboard::AsyncKeyDown(6)); };
+    t.SetPeriod(0);
+    t.SetWakeOnKeyChange(true);
+    t.SetMode(2);
+    RunFor(20);
+    Keyboard::SimulateKey(6, true);
+    RunFor(20);
+    Keyboard::SimulateKey(6, true);  // no change: no pass
+    RunFor(20);
+    Keyboard::ReleaseAll();
+    RunFor(20);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+    t.SetWakeOnKeyChange(false);
+    Keyboard::SimulateKey(6, true);
+    RunFor(20);
+    Keyboard::ReleaseAll();
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST(Timer, ModeSetFromInsideTheActionTakesEffect) {
     Timer t;
     int fired = 0;
-    t.SetPeriod(0);
+    t.SetPeriod(1);
     t.Action = [&] {
         if (++fired == 3) t.SetMode(0);
     };
@@ -143,7 +178,7 @@ TEST(Timer, AnActionThatThrowsIsReportedAndTheTimerKeepsRunning) {
     plat_test::ProblemLog problems;
     Timer t;
     int fired = 0;
-    t.SetPeriod(0);
+    t.SetPeriod(1);
     t.Action = [&] {
         ++fired;
         throw std::runtime_error("timer test failure");

@@ -1,8 +1,9 @@
-// The playback timers driven pass by pass with a test clock: due times × d, one event per
-// pass, the lit note and the paging of the edit-mode timers, the ends of a pass and the
+// The playback timers driven pass by pass with a test clock: due times × d, every due event
+// in one pass, the lit note and the paging of the edit-mode timers, the ends of a pass and the
 // play-mode pause as a continuation.
 #include <gtest/gtest.h>
 
+#include "keyboard/piano_keys.h"
 #include "platform/canvas.h"
 #include "platform/slider.h"
 #include "score/note_edit.h"
@@ -33,22 +34,28 @@ TEST_F(PlaybackWindow, AnEventFiresOnceItsTimeTimesDHasPassed) {
     }
 }
 
-TEST_F(PlaybackWindow, EventsDueTogetherGoOutOnePerPass) {
+TEST_F(PlaybackWindow, EventsDueTogetherGoOutInOnePassInTheirOrder) {
     Put(136, 60);
     Put(136, 64);
     Put(136, 67);
     w->PlayNotes();
-    At(10e6);
-    for (int64_t pass = 1; pass <= 3; ++pass) {
-        w->Ti21_Action(*w->Ti21());
-        EXPECT_EQ(w->PlaybackCursor(), pass + 1);
-        // Only the note of the last note-on is lit.
-        for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(w->ICV(i)->nOnFlag, i == pass) << pass << " " << i;
-    }
+    std::vector<int64_t> sent;
+    kv::PianoNoteTrace = [&](int64_t, int64_t pitch, int64_t velocity) {
+        if (velocity != 0) sent.push_back(pitch);
+    };
+    AtEvent(3);
+    w->Ti21_Action(*w->Ti21());
+    kv::PianoNoteTrace = nullptr;
+    EXPECT_EQ(w->PlaybackCursor(), 4);
+    EXPECT_EQ(sent, (std::vector<int64_t>{w->p[60], w->p[64], w->p[67]}));
     EXPECT_TRUE(Sounding(60) && Sounding(64) && Sounding(67));
-    w->Ti21_Action(*w->Ti21());  // the first note-off puts the light out
+    // Only the note of the last note-on is lit.
+    for (int64_t i = 1; i <= 3; ++i) EXPECT_EQ(w->ICV(i)->nOnFlag, i == 3) << i;
+    AtEvent(4);
+    w->Ti21_Action(*w->Ti21());  // the three note-offs, and the pass starts again
+    EXPECT_EQ(w->PlaybackCursor(), 1);
     EXPECT_FALSE(w->ICV(3)->nOnFlag);
-    EXPECT_FALSE(Sounding(w->Pnote[4]));
+    EXPECT_FALSE(Sounding(60) || Sounding(64) || Sounding(67));
 }
 
 TEST_F(PlaybackWindow, ATempoChangeRescalesTheRestOfThePass) {
@@ -69,9 +76,10 @@ TEST_F(PlaybackWindow, PlayModeEndPausesThenPlaysAgain) {
     w->PlayNotes();
     w->playflag = true;
     w->Ti2()->SetMode(2);
-    At(10e6);
+    AtEvent(1);
     w->Ti2_Action(*w->Ti2());
     EXPECT_TRUE(pauses.empty());
+    At(10e6);
     w->Ti2_Action(*w->Ti2());  // the last event ends the pass in the same pass
     EXPECT_FALSE(Sounding(60));
     EXPECT_EQ(w->PlaybackCursor(), 1);
@@ -92,8 +100,7 @@ TEST_F(PlaybackWindow, StopDuringThePauseEndsPlayback) {
     w->playflag = true;
     w->Ti2()->SetMode(2);
     At(10e6);
-    w->Ti2_Action(*w->Ti2());
-    w->Ti2_Action(*w->Ti2());
+    w->Ti2_Action(*w->Ti2());  // the note-on, the note-off and the end of the pass
     ASSERT_EQ(pauses.size(), 1u);
     const double start = w->PlaybackStart();
     w->playflag = false;  // the stop button
@@ -106,7 +113,6 @@ TEST_F(PlaybackWindow, EditModeEndStartsAgainAtOnce) {
     Put(136, 60);
     w->PlayNotes();
     At(10e6);
-    w->Ti21_Action(*w->Ti21());
     w->Ti21_Action(*w->Ti21());
     EXPECT_TRUE(pauses.empty());
     EXPECT_EQ(w->PlaybackCursor(), 1);
@@ -124,10 +130,11 @@ TEST_F(PlaybackWindow, EditModePagesByTheNotesPlace) {
     for (const auto& c : cases) {
         Put(c.left, 60);
         w->PlayNotes();
-        At(10e6);
+        AtEvent(1);
         w->Ti21_Action(*w->Ti21());
         EXPECT_EQ(w->MSB()->Value(), c.scroll) << c.left;
         EXPECT_EQ(w->ICV(1)->Left(), c.left - c.scroll) << c.left;
+        At(10e6);
         w->Ti21_Action(*w->Ti21());  // end of the pass: back to the start of the staff
         EXPECT_EQ(w->MSB()->Value(), 0) << c.left;
         EXPECT_EQ(w->ICV(1)->Left(), c.left) << c.left;
@@ -140,13 +147,13 @@ TEST_F(PlaybackWindow, ADeletedNoteIsSkippedAndPlaybackGoesOn) {
     kv::NoteCV* second = Put(168, 62);
     Put(200, 64);
     w->PlayNotes();
-    At(10e6);
-    w->Ti21_Action(*w->Ti21());
+    AtEvent(2);
     w->Ti21_Action(*w->Ti21());
     kv::DeleteNote(*second);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(w->PPlace[3], kv::kNoNoteControl);
-    for (int i = 0; i < 3; ++i) w->Ti21_Action(*w->Ti21());
+    AtEvent(5);
+    w->Ti21_Action(*w->Ti21());
     EXPECT_EQ(w->PlaybackCursor(), 6);
     EXPECT_TRUE(Sounding(64));
     EXPECT_TRUE(w->ICV(2)->nOnFlag);  // the third note, now ICV(2)

@@ -110,10 +110,8 @@ TEST_F(TransportWindow, StopEndsEveryNoteAndPutsTheLightOut) {
     Put(1100, 64, "2");
     w->RBT(1)->SetValue(true);
     ASSERT_TRUE(Press(0));
-    At(10e6);
-    w->Ti21_Action(*w->Ti21());
-    w->Ti21_Action(*w->Ti21());
-    w->Ti21_Action(*w->Ti21());  // the second note, far right: the staff pages
+    AtEvent(3);
+    w->Ti21_Action(*w->Ti21());  // up to the second note, far right: the staff pages
     ASSERT_TRUE(Sounding(64));
     ASSERT_NE(w->MSB()->Value(), 0);
     ASSERT_TRUE(w->ICV(2)->nOnFlag);
@@ -181,8 +179,7 @@ TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
     ASSERT_TRUE(Press(2));
     EXPECT_EQ(w->Ti4()->Mode(), 2);
     At(10e6);
-    w->Ti4_Action(*w->Ti4());
-    w->Ti4_Action(*w->Ti4());
+    w->Ti4_Action(*w->Ti4());  // the whole score, and the end of the pass
     EXPECT_EQ(w->Ti4()->Mode(), 0);
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(w->LB0()->ListIndex(), 0);  // nothing loaded before the pause
@@ -195,7 +192,6 @@ TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
 
     // Stopped during the next pause: the continuation loads nothing and starts nothing.
     At(10e6);
-    w->Ti4_Action(*w->Ti4());
     w->Ti4_Action(*w->Ti4());
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_TRUE(Press(1));
