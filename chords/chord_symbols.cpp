@@ -1,32 +1,14 @@
-// Reading chord symbols: the root names and the quality texts in the chord-type order.
+// Reading chord symbols by the chord page's root names and the chord types' quality texts.
 #include "chords/chord_symbols.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+
+#include "chords/chord_tables.h"
 
 namespace kv {
 
 namespace {
-
-struct RootName {
-    std::string_view name;
-    int64_t note;
-};
-
-// The roots as the chord-root buttons hold them: A, A# and B lie below C.
-constexpr std::array<RootName, 17> kRootNames{{
-    {"C", 60},  {"C#", 61}, {"Db", 61}, {"D", 62},  {"D#", 63}, {"Eb", 63},
-    {"E", 64},  {"F", 65},  {"F#", 66}, {"Gb", 66}, {"G", 67},  {"G#", 68},
-    {"Ab", 68}, {"A", 57},  {"A#", 58}, {"Bb", 58}, {"B", 59},
-}};
-
-// Quality text of chord-type code i (field i).
-constexpr std::array<std::string_view, 29> kQualities{
-    "",      "m",      "7",      "M7",     "m7",    "mM7",    "m7(-5)", "7(-5)",
-    "7(+5)", "6",      "m6",     "add9",   "madd9", "sus4",   "7sus4",  "aug",
-    "dim",   "dim7",   "7(9)",   "7(-9)",  "7(+9)", "M7(9)",  "m7(9)",  "6(9)",
-    "m6(9)", "m7(11)", "7(+11)", "7(13)",  "7(-13)"};
 
 constexpr int64_t kMinor = 1, kMajorSeventh = 3, kMinorSeventh = 4;
 constexpr int64_t kMajorSeventhNinth = 21, kMinorSeventhNinth = 22;
@@ -64,14 +46,14 @@ std::vector<std::string> ChordSymbolFields(std::string_view text) {
 }
 
 int64_t ChordRootNote(std::string_view root) {
-    for (const RootName& r : kRootNames)
-        if (SameIgnoringCase(root, r.name)) return r.note;
+    for (int64_t i = 0; i < kChordRoots; ++i)
+        if (SameIgnoringCase(root, CordRootName(i))) return CordRootNote(i);
     return 60;
 }
 
 int64_t ChordTypeCode(std::string_view quality) {
-    for (int64_t code = 0; code < static_cast<int64_t>(kQualities.size()); ++code) {
-        if (!SameIgnoringCase(quality, kQualities[code])) continue;
+    for (int64_t code = 0; code < kChordTypes; ++code) {
+        if (!SameIgnoringCase(quality, CordQualityText(code))) continue;
         // A capital M alone or before 7 is major; "m" in any other case minor.
         if (code == kMinor) return quality == "M" ? 0 : kMinor;
         if (code == kMajorSeventh) return quality == "M7" ? kMajorSeventh : kMinorSeventh;

@@ -1,0 +1,160 @@
+// Chord-progression text converted into bars of accompaniment, from the convert button
+// and from the chord-progression menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "chord_text_fixture.h"
+#include "chords/chord_symbols.h"
+#include "chords/progression_presets.h"
+#include "platform/bevel_button.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+
+using namespace kv;
+
+namespace chord_text_test {
+namespace {
+
+class ChordConversion : public ChordTextWindow {
+protected:
+    void Convert(const std::string& text) {
+        w->EFC()->SetText(text);
+        w->MCBB_Action(*w->MCBB());
+    }
+    // The pitch classes that bar k sounds.
+    std::set<int64_t> ClassesOfBar(int64_t k) const {
+        std::set<int64_t> out;
+        for (NoteCV* n : NotesOfBar(k))
+            if (!n->IsRest()) out.insert(n->noteNo() % 12);
+        return out;
+    }
+    // Bar k as (offset in the bar, sounding note, codes), in order.
+    std::vector<std::string> Bar(int64_t k) const {
+        std::vector<std::string> out;
+        for (NoteCV* n : NotesOfBar(k))
+            out.push_back(std::to_string(n->Left() - 144 * k) + ":" + std::to_string(n->noteNo()) + n->ve() + n->dr());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    int64_t LastLeft() const {
+        int64_t last = 0;
+        for (int64_t i = 1; NoteCV* n = w->ICV(i); ++i) last = std::max<int64_t>(last, n->Left());
+        return last;
+    }
+};
+
+TEST_F(ChordConversion, TypedSymbolsBecomeOneBarEachInTheCurrentPattern) {
+    w->ChangeNuvik("C494 D494 E494");
+    Convert("C Am Dm7 G7");
+    EXPECT_EQ(w->preCord[0], 4);
+    const size_t perBar = NotesOfBar(0).size();
+    ASSERT_GT(perBar, 0u);
+    EXPECT_EQ(static_cast<size_t>(Count()), 4 * perBar);
+    const std::set<int64_t> chords[] = {{0, 4, 7}, {9, 0, 4}, {2, 5, 9, 0}, {7, 11, 2, 5}};
+    const int64_t roots[] = {0, 9, 2, 7};
+    for (int64_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(NotesOfBar(k).size(), perBar) << k;
+        const std::set<int64_t> classes = ClassesOfBar(k);
+        EXPECT_TRUE(std::includes(chords[k].begin(), chords[k].end(), classes.begin(), classes.end())) << k;
+        EXPECT_TRUE(classes.count(roots[k])) << k;
+    }
+    EXPECT_EQ(w->kN[1], 67);  // the current chord is the last symbol's, G7
+    EXPECT_EQ(w->MSB()->Value(), 0);
+    EXPECT_EQ(w->EFC()->Text(), "C Am Dm7 G7");
+    EXPECT_EQ(w->cordPat, 8);
+    EXPECT_EQ(w->NoteChanged, Count() >= 20);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChordConversion, EmptyAndUnknownSymbolsWriteTheirOwnBars) {
+    Convert("C");
+    const std::vector<std::string> cMajor = Bar(0);
+    Convert("Am");
+    const std::vector<std::string> aMinor = Bar(0);
+    Convert("A");
+    const std::vector<std::string> aMajor = Bar(0);
+    Convert("Dm");
+    const std::vector<std::string> dMinor = Bar(0);
+    ASSERT_NE(cMajor, aMajor);
+    ASSERT_NE(aMinor, aMajor);
+
+    Convert(" C  | Cmaj7 add9 Amaug CM Dｍ ");
+    EXPECT_EQ(w->preCord[0], 9);
+    for (int64_t k : {0, 1, 2, 3, 4, 7}) EXPECT_EQ(Bar(k), cMajor) << k;
+    EXPECT_EQ(Bar(5), aMajor);  // "add9" is root A with the quality "dd9"
+    EXPECT_EQ(Bar(6), aMajor);
+    EXPECT_EQ(Bar(8), dMinor);
+
+    Convert("   ");
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(w->preCord[0], 0);
+}
+
+TEST_F(ChordConversion, ChangedFlagFollowsTheNumberOfNotes) {
+    w->pChange(0);  // six whole notes a bar
+    w->NoteChanged = true;
+    Convert("C F G");
+    EXPECT_EQ(Count(), 18);
+    EXPECT_FALSE(w->NoteChanged);
+    Convert("C F G C");
+    EXPECT_EQ(Count(), 24);
+    EXPECT_TRUE(w->NoteChanged);
+}
+
+TEST_F(ChordConversion, ChordInputGoesOnWithTheLastSymbolsChord) {
+    Convert("C G7");
+    w->CIBB_Action(*w->CIBB());
+    EXPECT_EQ(w->preCord[0], 3);
+    EXPECT_EQ(Bar(2), Bar(1));
+}
+
+TEST_F(ChordConversion, TextLongerThanTheStaffFillsItAndSaysWhatIsLeft) {
+    std::string text;
+    for (int i = 0; i < 80; ++i) text += i % 2 ? "G7 " : "C ";
+    Convert(text);
+    EXPECT_EQ(w->preCord[0], 72);
+    EXPECT_FALSE(NotesOfBar(71).empty());
+    EXPECT_LT(LastLeft(), 120 + 144 * 72);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("80"), std::string::npos);
+    EXPECT_NE(messages[0].find("72"), std::string::npos);
+    EXPECT_NE(messages[0].find("残りの 8 小節"), std::string::npos);
+    EXPECT_EQ(w->EFC()->Text(), text);  // the text stays whole
+    Convert(text);
+    EXPECT_EQ(messages.size(), 2u);  // said every time
+}
+
+struct SongCase {
+    int64_t item, d;
+    const char* title;
+    int64_t pattern, bars;
+};
+
+TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
+    const SongCase cases[] = {
+        {0, 0, "メジャースリー(聖者の行進)", 2, 16},
+        {4, 2, "メジャー4ダイアトニック(思い出のサンフランシスコ)", 6, 32},
+        {6, 4, "メジャーペンタトニック(ソラメルテンのカノン)", 8, 16},
+        {10, 0, "クリシェ/ベースライン(メージャークリシェ)", 1, 39},
+        {12, 2, "名曲のコード進行01(この胸のときめきを)", 9, 8},
+        {0, 4, "メジャースリー(思い出のグリーングラス)", 8, 72},  // 86 symbols
+    };
+    for (const SongCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        messages.clear();
+        FixNextDraw(6, c.d);
+        w->_cordpatt_Action(c.item);
+        EXPECT_EQ(w->EF(0)->Text(), c.title);
+        EXPECT_EQ(w->EFC()->Text(), PresetFor(c.item, c.d)->chords);
+        EXPECT_EQ(w->cordPat, c.pattern);
+        EXPECT_EQ(w->preCord[0], c.bars);
+        EXPECT_FALSE(NotesOfBar(c.bars - 1).empty());
+        EXPECT_LT(LastLeft(), 120 + 144 * c.bars);
+        EXPECT_EQ(messages.size(), c.bars == 72 ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace chord_text_test
