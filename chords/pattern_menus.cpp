@@ -50,7 +50,8 @@ bool MW::PatCV_ConstructContextualMenu(plat::Canvas& /*c*/, plat::MenuItem& base
             marked = true;
         }
     }
-    return false;
+    // True: the menu shows.
+    return true;
 }
 
 bool MW::PatCV_ContextualMenuAction(plat::Canvas& c, plat::MenuItem& hitItem) {
