@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "platform/text_area.h"
 #include "sound/midi_text.h"
+#include "sound/script_runs.h"
 
 namespace kv {
 
@@ -93,7 +94,13 @@ void MW::SaveMidi() {
     }
     const std::string path = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text());
     if (path.empty()) return;
-    if (!WriteWholeFile(path, bytes, error)) plat::ReportProblem("MIDIファイルを保存できませんでした。" + error);
+    if (!WriteWholeFile(path, bytes, error)) {
+        plat::ReportProblem("MIDIファイルを保存できませんでした。" + error);
+        return;
+    }
+    // The transport's scripts play and convert the file written last.
+    if (!RecordLastMidiFile(path, error))
+        plat::ReportProblem("MIDIファイルの場所を記録できませんでした（スクリプトは前のファイルを使います）。" + error);
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "platform/slider.h"
 #include "platform/text.h"
 #include "sound/playback.h"
+#include "sound/script_runs.h"
 
 namespace kv {
 
@@ -28,6 +29,7 @@ constexpr int64_t kTempoSteps = 16;
 
 constexpr const char* kVolumeStepTable = "0,1,2,3,4,4,5,5,6,7";
 constexpr int64_t kVolumeValues = 10;
+constexpr int64_t kHighestVolumeStep = 7;
 
 constexpr double kGateFactors[] = {0.75, 0.85, 0.95};
 
@@ -55,7 +57,9 @@ std::optional<double> GateFactorOfButton(int64_t index) {
 }
 
 void SetVolume(const std::vector<int64_t>& args) {
-    if (!args.empty()) g_lastVolumeStep = args[0];
+    if (args.empty()) return;
+    g_lastVolumeStep = args[0];
+    if (args[0] >= 0 && args[0] <= kHighestVolumeStep) RunSetVolume(args[0]);
 }
 
 int64_t LastVolumeStep() { return g_lastVolumeStep; }

@@ -30,8 +30,8 @@ int64_t VolumeStepOfValue(int64_t value);
 // any other index.
 std::optional<double> GateFactorOfButton(int64_t index);
 
-// Hands the system volume step (args[0], 0 … 7) to the system. There is no system-volume
-// script on this platform: the step is kept and nothing is run.
+// Hands the system volume step (args[0], 0 … 7) to the resource folder's SetVolume script,
+// in the background (RunSetVolume); any other step is kept and runs nothing.
 void SetVolume(const std::vector<int64_t>& args);
 // The step last handed to SetVolume; -1 before the first.
 int64_t LastVolumeStep();

@@ -3,9 +3,7 @@
 
 #include "sound/transport.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 #include <stdexcept>
 
 #include "mainwindow/mw.h"
@@ -20,6 +18,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
 #include "score/note_cv.h"
+#include "sound/script_runs.h"
 
 namespace kv {
 
@@ -46,26 +45,13 @@ void ShowPicture(plat::Canvas* button, const PictureAccessor* pictures, int64_t 
 
 }  // namespace
 
-std::function<bool(const std::string& path)> OpenWithDefaultHandler = [](const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-};
-
 bool OpenTransportScript(const std::string& name) {
     const std::string folder = plat::ResourceFolder();
     if (!QFileInfo(QString::fromStdString(folder)).isDir()) {
         plat::ReportProblem("スクリプトを開けません。リソースフォルダがありません: " + folder);
         return false;
     }
-    const std::string path = folder + "/" + name;
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-        plat::ReportProblem("スクリプトを開けません。ファイルがありません: " + path);
-        return false;
-    }
-    if (!OpenWithDefaultHandler || !OpenWithDefaultHandler(path)) {
-        plat::ReportProblem("スクリプトを開けませんでした: " + path);
-        return false;
-    }
-    return true;
+    return RunTransportScript(name);
 }
 
 bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) {
@@ -152,8 +138,9 @@ bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) {
         case 4:
         case 5:
         case 6:
+            // A script that cannot be started is reported and leaves playback as it is.
             ShowPicture(&c, kHoverPictures, i);
-            if (!OpenTransportScript(kTransportScripts[i - 4])) throw std::runtime_error("script not opened");
+            if (!OpenTransportScript(kTransportScripts[i - 4])) return false;
             break;
         default:
             break;

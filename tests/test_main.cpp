@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/synth_engine.h"
+#include "stand_in_programs.h"
 
 // Every test program gets a headless application object, so that widgets,
 // pictures and timers work as they do in the program, and a synthesizer that
@@ -17,12 +18,15 @@ int main(int argc, char** argv) {
     if (userFolders.isValid()) {
         setenv("XDG_CONFIG_HOME", (userFolders.path() + "/config").toLocal8Bit().constData(), 1);
         setenv("XDG_DATA_HOME", (userFolders.path() + "/data").toLocal8Bit().constData(), 1);
+        setenv("XDG_STATE_HOME", (userFolders.path() + "/state").toLocal8Bit().constData(), 1);
     }
     QApplication app(argc, argv);
     plat::SynthConfig synth;
     synth.offline = true;
     synth.readEnvironment = false;
     plat::SynthEngine::ConfigureShared(synth);
+    // No test starts a real script by way of the window (the volume slider, the script buttons).
+    plat::ChildProgramMaker = kvtest::NewStandInProgram;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

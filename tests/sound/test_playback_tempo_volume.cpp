@@ -6,9 +6,11 @@
 #include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/radio_button.h"
+#include "platform/resources.h"
 #include "platform/slider.h"
 #include "sound/tempo_volume.h"
 #include "test_playback_fixture.h"
+#include "tests/stand_in_programs.h"
 
 using playback_test::PlaybackWindow;
 
@@ -101,4 +103,30 @@ TEST_F(PlaybackWindow, GateButtonsSetTheFactorUnlessBusy) {
     w->RBN(0)->SimulateClick();
     w->PlayNotes();
     EXPECT_EQ(w->Ptime[2] - w->Ptime[1], 360000.0);
+}
+
+TEST_F(PlaybackWindow, VolumeStepsRunSetVolumeOneAtATimeAndTheLastOneWins) {
+    for (int k = 0; k < 2; ++k) {  // runs left by earlier tests end first
+        kvtest::ClearStandIns();
+        QCoreApplication::processEvents();
+    }
+    const auto& log = kvtest::StandIns();
+    const auto steps = [&] {
+        std::vector<std::string> out;
+        for (const auto& run : log.started) {
+            EXPECT_EQ(run.program, plat::ResourcePath("SetVolume"));
+            out.push_back(run.args.size() == 1 ? run.args[0] : "?");
+        }
+        return out;
+    };
+    w->SL(0)->SetValue(9);
+    for (int v : {8, 3, 0, 2}) w->SL(0)->SetValue(v);  // dragged while the first run goes
+    EXPECT_EQ(steps(), std::vector<std::string>{"7"});
+    log.running.front()->End({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"7", "2"}));
+    log.running.front()->End({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.started.size(), 2u);
+    EXPECT_TRUE(log.running.empty());
 }

@@ -17,7 +17,9 @@
 #include "platform/popup_menu.h"
 #include "platform/radio_button.h"
 #include "platform/resources.h"
+#include "sound/script_runs.h"
 #include "sound/transport.h"
+#include "tests/stand_in_programs.h"
 #include "test_playback_fixture.h"
 
 namespace {
@@ -33,9 +35,13 @@ protected:
         PlaybackWindow::SetUp();
         Said().clear();
         plat::SetProblemHook([](const std::string& m) { Said().push_back(m); });
+        // Runs left by earlier tests (and a volume step waiting behind one) end first.
+        for (int k = 0; k < 2; ++k) {
+            kvtest::ClearStandIns();
+            QCoreApplication::processEvents();
+        }
     }
     void TearDown() override {
-        kv::OpenWithDefaultHandler = savedOpener;
         plat::SetProblemHook(nullptr);
         kv::SetScoreBoxFolder("");
         qunsetenv("KALVENDORA_RESOURCES");
@@ -62,8 +68,20 @@ protected:
         w->LB0()->SetListIndex(0);
         ASSERT_EQ(w->LB0()->ListCount(), 2);
     }
+    // A resource folder holding the three scripts, runnable unless `runnable` is false.
+    void ScriptFolder(bool runnable = true) {
+        for (auto picture : {kv::PlayMidi1, kv::MidiToAiff1, kv::PlayAiff1}) picture();  // cached before the move
+        ASSERT_TRUE(resources.isValid());
+        for (const char* name : kv::kTransportScripts) {
+            QFile f(resources.path() + "/" + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (runnable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("KALVENDORA_RESOURCES", resources.path().toUtf8());
+    }
+    std::string Script(int64_t i) const { return resources.path().toStdString() + "/" + kv::kTransportScripts[i - 4]; }
     QTemporaryDir box;
-    std::function<bool(const std::string&)> savedOpener = kv::OpenWithDefaultHandler;
+    QTemporaryDir resources;
 };
 
 }  // namespace
@@ -200,44 +218,89 @@ TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
     EXPECT_EQ(w->LB0()->ListIndex(), 1);
 }
 
-TEST_F(TransportWindow, ScriptsOpenFromTheResourceFolder) {
-    for (auto picture : {kv::PlayMidi1, kv::MidiToAiff1, kv::PlayAiff1}) picture();
-    QTemporaryDir resources;
-    ASSERT_TRUE(resources.isValid());
-    for (const char* name : kv::kTransportScripts) {
-        QFile f(resources.path() + "/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    qputenv("KALVENDORA_RESOURCES", resources.path().toUtf8());
-    std::vector<std::string> opened;
-    kv::OpenWithDefaultHandler = [&](const std::string& path) {
-        opened.push_back(path);
-        return true;
-    };
+TEST_F(TransportWindow, ScriptsStartFromTheResourceFolderWithoutArguments) {
+    ScriptFolder();
     for (int64_t i = 4; i <= 6; ++i) EXPECT_TRUE(Press(i)) << i;
-    ASSERT_EQ(opened.size(), 3u);
-    for (size_t k = 0; k < 3; ++k)
-        EXPECT_EQ(opened[k], resources.path().toStdString() + "/" + kv::kTransportScripts[k]);
+    const auto& started = kvtest::StandIns().started;
+    ASSERT_EQ(started.size(), 3u);
+    for (int64_t i = 4; i <= 6; ++i) {
+        EXPECT_EQ(started[static_cast<size_t>(i - 4)].program, Script(i));
+        EXPECT_TRUE(started[static_cast<size_t>(i - 4)].args.empty());
+    }
     EXPECT_EQ(w->PlayCV(5)->Backdrop(), kv::MidiToAiff1());
     EXPECT_FALSE(w->playflag);
+    EXPECT_TRUE(Said().empty());
 }
 
-TEST_F(TransportWindow, AMissingScriptIsReportedAndHaltsPlayModePlayback) {
-    kv::PlayMidi1();
-    QTemporaryDir resources;
-    ASSERT_TRUE(resources.isValid());
+TEST_F(TransportWindow, AScriptThatCannotStartIsReportedEveryTimeAndPlaybackGoesOn) {
+    for (auto picture : {kv::PlayMidi1, kv::MidiToAiff1, kv::PlayAiff1}) picture();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
     Put(136, 60);
     ASSERT_TRUE(Press(0));
-    qputenv("KALVENDORA_RESOURCES", resources.path().toUtf8());
-    kv::OpenWithDefaultHandler = [](const std::string&) { return true; };
-    EXPECT_FALSE(Press(4));
-    ASSERT_EQ(Said().size(), 1u);
-    EXPECT_NE(Said()[0].find("PlayMidi.command"), std::string::npos);
-    EXPECT_EQ(w->Ti2()->Mode(), 0);
-    EXPECT_TRUE(w->playflag);
+    const struct {
+        const char* folder;  // "" for the folder of non-executable scripts
+        const char* says;
+    } cases[] = {{"/nonexistent/Resources", "リソースフォルダがありません"},
+                 {"empty", "ファイルがありません"},
+                 {"", "実行できるファイルではありません"}};
+    for (const auto& c : cases) {
+        if (std::string(c.folder) == "empty") qputenv("KALVENDORA_RESOURCES", empty.path().toUtf8());
+        else if (*c.folder) qputenv("KALVENDORA_RESOURCES", c.folder);
+        else ScriptFolder(false);
+        Said().clear();
+        for (int press = 0; press < 2; ++press) EXPECT_FALSE(Press(4)) << c.says;
+        ASSERT_EQ(Said().size(), 2u) << c.says;  // every time
+        EXPECT_NE(Said()[1].find(c.says), std::string::npos) << Said()[1];
+        // The score plays on: its timer, its flag and its sounding note are left alone.
+        EXPECT_EQ(w->Ti2()->Mode(), 2) << c.says;
+        EXPECT_TRUE(w->playflag);
+    }
+    EXPECT_TRUE(kvtest::StandIns().started.empty());
     qunsetenv("KALVENDORA_RESOURCES");
     EXPECT_TRUE(Press(1));
     EXPECT_FALSE(w->playflag);
+}
+
+TEST_F(TransportWindow, APlayerEndsTheOneStillPlayingAndAConversionRunsOnce) {
+    ScriptFolder();
+    const auto& log = kvtest::StandIns();
+    ASSERT_TRUE(Press(4));
+    ASSERT_TRUE(Press(4));  // PlayMidi again
+    ASSERT_TRUE(Press(6));  // PlayAiff
+    EXPECT_EQ(log.stopped, (std::vector<std::string>{Script(4), Script(4)}));
+    ASSERT_EQ(log.running.size(), 1u);
+
+    ASSERT_TRUE(Press(5));
+    ASSERT_TRUE(Press(5));  // while converting: said, not started again
+    EXPECT_EQ(log.started.size(), 4u);
+    EXPECT_EQ(log.running.size(), 2u);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("変換中"), std::string::npos) << Said()[0];
+
+    // What a script says when it ends is shown; a silent good end says nothing.
+    Said().clear();
+    log.running.back()->End({0, "AIFFファイルを書き出しました: /tmp/曲.aiff\n", ""});
+    log.running.back()->End({0, "", "noise"});
+    EXPECT_EQ(Said(), (std::vector<std::string>{"AIFFファイルを書き出しました: /tmp/曲.aiff"}));
+    ASSERT_TRUE(Press(5));
+    EXPECT_EQ(log.started.size(), 5u);
+}
+
+TEST(ScriptEnd, WhatTheUserIsTold) {
+    const struct {
+        plat::ChildExit exit;
+        const char* told;  // "" for nothing; otherwise a part of the message
+    } cases[] = {{{0, "  書き出しました\n", ""}, "書き出しました"},
+                 {{1, "MIDIファイルがまだありません。\n", "x"}, "MIDIファイルがまだありません。"},
+                 {{0, "", "fluidsynth: warning"}, ""},
+                 {{1, "", "first\nfluidsynth: error: no audio device\n"}, "（終了コード 1）。\nfluidsynth: error: no audio device"},
+                 {{-1, "", ""}, "「PlayMidi.command」が途中で終わりました。"}};
+    for (const auto& c : cases) {
+        const std::string told = kv::ScriptEndMessage("PlayMidi.command", c.exit);
+        if (!*c.told) EXPECT_EQ(told, "") << c.exit.err;
+        else EXPECT_NE(told.find(c.told), std::string::npos) << told;
+    }
 }
 
 TEST_F(TransportWindow, AScoreThatCannotBeReadStopsNothingButTheList) {

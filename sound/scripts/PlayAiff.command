@@ -1,0 +1,19 @@
+#!/bin/bash
+# Plays the AIFF file made from the MIDI file that Kalvendora wrote last, with SoX, on the
+# audio output that KALVENDORA_FLUID names (its file driver records to its file).
+. "${BASH_SOURCE%/*}/midi-scripts.sh" || exit 1
+
+kv_need sox sox || exit 1
+kv_last_midi || exit 1
+kv_aiff_of "$kv_midi"
+if [ ! -f "$kv_aiff" ]; then
+    echo "AIFFファイルがまだありません。先に「MIDIをAIFFに変更」で作ってください: $kv_aiff"
+    exit 1
+fi
+kv_settings
+# The player takes this process's place, so ending the script ends the playing.
+case $kv_driver in
+file) exec sox -q --no-glob "$kv_aiff" -- "$kv_file" >&2 ;;
+alsa) exec sox -q --no-glob "$kv_aiff" -t alsa -- "${kv_alsa_device:-default}" >&2 ;;
+*) exec sox -q --no-glob "$kv_aiff" -d >&2 ;;
+esac

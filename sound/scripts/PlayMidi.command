@@ -1,0 +1,11 @@
+#!/bin/bash
+# Plays the MIDI file that Kalvendora wrote last, through FluidSynth with the program's
+# soundfonts and KALVENDORA_FLUID settings.
+. "${BASH_SOURCE%/*}/midi-scripts.sh" || exit 1
+
+kv_need fluidsynth fluidsynth || exit 1
+kv_last_midi || exit 1
+kv_settings
+kv_soundfonts || exit 1
+# The player takes this process's place, so ending the script ends the playing.
+exec fluidsynth -n -i -q "${kv_synth[@]}" "${kv_audio[@]}" "${kv_fonts[@]}" "$kv_midi" >&2
