@@ -9,6 +9,9 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   libgtest-dev
   xvfb xauth shared-mime-info desktop-file-utils
+  # The transport's scripts (FluidSynth's player, SoX) and SetVolume's tools: pactl and
+  # amixer; wpctl comes with wireplumber wherever PipeWire runs.
+  fluidsynth sox pulseaudio-utils alsa-utils
 )
 
 missing=()
