@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plays the AIFF file made from the MIDI file that Kalvendora wrote last, with SoX, on the
-# audio output that KALVENDORA_FLUID names (its file driver records to its file).
+# audio output that KALVENDORA_FLUID names (with its file driver, records to a file beside
+# the program's own).
 . "${BASH_SOURCE%/*}/midi-scripts.sh" || exit 1
 
 kv_need sox sox || exit 1
@@ -13,7 +14,10 @@ fi
 kv_settings
 # The player takes this process's place, so ending the script ends the playing.
 case $kv_driver in
-file) exec sox -q --no-glob "$kv_aiff" -- "$kv_file" >&2 ;;
+file)
+    kv_take_file PlayAiff
+    exec sox -q --no-glob "$kv_aiff" -- "$kv_take" >&2
+    ;;
 alsa) exec sox -q --no-glob "$kv_aiff" -t alsa -- "${kv_alsa_device:-default}" >&2 ;;
 *) exec sox -q --no-glob "$kv_aiff" -d >&2 ;;
 esac

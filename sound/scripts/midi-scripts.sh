@@ -57,9 +57,9 @@ kv_need() {
 # Reads KALVENDORA_FLUID as the program does: blank-separated name=value items, a value in
 # double quotes when it holds blanks, soundfont=PATH for the soundfonts. Sets
 #   kv_synth:  FluidSynth options (-o name=value) of the program's defaults and the synth settings
-#   kv_audio:  the options of the audio settings (audio.*)
+#   kv_audio:  the options of the audio settings (audio.*) but the file name
 #   kv_fonts:  the soundfonts named (empty: the program's own choice)
-#   kv_driver, kv_file, kv_alsa_device: the audio driver, its file name and ALSA device.
+#   kv_driver, kv_file, kv_alsa_device: the audio driver, the file driver's file, the ALSA device.
 kv_settings() {
     local s=${KALVENDORA_FLUID-} name value blank=$' \t\n\r'
     kv_synth=(-o synth.sample-rate=48000 -o synth.chorus.active=0 -o synth.reverb.active=1)
@@ -105,11 +105,11 @@ kv_settings() {
         fi
         case $name in
         soundfont) kv_fonts+=("$value") ;;
+        audio.file.name) kv_file=$value ;;
         audio.*)
             kv_audio+=(-o "$name=$value")
             case $name in
             audio.driver) kv_driver=$value ;;
-            audio.file.name) kv_file=$value ;;
             audio.alsa.device) kv_alsa_device=$value ;;
             esac
             ;;
@@ -135,4 +135,17 @@ kv_soundfonts() {
         echo "サウンドフォントがありません。Debian ではパッケージ fluid-soundfont-gm を入れてください。"
         return 1
     fi
+}
+
+# kv_take: the file that script $1 records to with the file driver: the program's file with
+# "-$1" before its extension, so that the program's own recording stays whole.
+kv_take_file() {
+    local dir= name=$kv_file
+    case $kv_file in
+    */*) dir=${kv_file%/*}/ name=${kv_file##*/} ;;
+    esac
+    case $name in
+    ?*.*) kv_take=$dir${name%.*}-$1.${name##*.} ;;
+    *) kv_take=$dir$name-$1 ;;
+    esac
 }

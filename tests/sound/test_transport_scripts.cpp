@@ -118,9 +118,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         midi = folder + "/名前 \"q\" 'x'.mid";
         aiff = folder + "/名前 \"q\" 'x'.aiff";
-        recording = tmp.path() + "/rec 録音.wav";
+        // The program's own recording; each player records beside it under its own name.
         qputenv("KALVENDORA_FLUID",
-                ("audio.driver=file audio.file.name=\"" + recording + "\" synth.gain=0.4").toUtf8());
+                ("audio.driver=file audio.file.name=\"" + tmp.path() + "/rec 録音.wav\" synth.gain=0.4").toUtf8());
+        midiTake = tmp.path() + "/rec 録音-PlayMidi.wav";
+        aiffTake = tmp.path() + "/rec 録音-PlayAiff.wav";
         QFile::remove(QString::fromStdString(kv::LastMidiRecordPath()));
     }
     void TearDown() override {
@@ -142,7 +144,7 @@ protected:
     QStringList Folder() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
     QTemporaryDir tmp;
-    QString folder, midi, aiff, recording;
+    QString folder, midi, aiff, midiTake, aiffTake;
 };
 
 }  // namespace
@@ -175,7 +177,8 @@ TEST_F(ScriptsAfterExport, WithoutTheMidiFileEachScriptSaysSoAndDoesNothing) {
             EXPECT_NE(e.out.find(c.says), std::string::npos) << name << ": " << e.out;
         }
         EXPECT_EQ(Folder(), before);
-        EXPECT_FALSE(QFile::exists(recording));
+        EXPECT_FALSE(QFile::exists(midiTake));
+        EXPECT_FALSE(QFile::exists(aiffTake));
     }
 }
 
@@ -192,7 +195,7 @@ TEST_F(ScriptsAfterExport, TheExportedScorePlaysConvertsAndPlaysAsAiff) {
 
     e = RunScript("PlayMidi.command");
     ASSERT_EQ(e.status, 0) << e.err;
-    std::optional<Sound> played = ReadWav(recording);
+    std::optional<Sound> played = ReadWav(midiTake);
     ASSERT_TRUE(played);
     EXPECT_GE(played->seconds, 1.0);
     EXPECT_LT(played->seconds, 5.0);  // the score and the notes' release
@@ -211,10 +214,9 @@ TEST_F(ScriptsAfterExport, TheExportedScorePlaysConvertsAndPlaysAsAiff) {
         EXPECT_EQ(Folder(), (QStringList{"名前 \"q\" 'x'.aiff", "名前 \"q\" 'x'.mid"}));
     }
 
-    ASSERT_TRUE(QFile::remove(recording));
     e = RunScript("PlayAiff.command");
     ASSERT_EQ(e.status, 0) << e.err;
-    const std::optional<Sound> replayed = ReadWav(recording);
+    const std::optional<Sound> replayed = ReadWav(aiffTake);
     ASSERT_TRUE(replayed);
     EXPECT_NEAR(replayed->seconds, played->seconds, 0.1);
     EXPECT_GT(replayed->peak, 1000);
