@@ -143,6 +143,16 @@ void MW::Layout() {
     SetBounds(left, top, kWindowWidth, kWindowHeight);
 }
 
+// The transport caption names its three buttons: each word stands over the button it names.
+static void PlaceTransportCaption(MW& w) {
+    plat::Label* caption = w.ST(36);
+    if (!caption) return;
+    std::vector<int> centres;
+    for (int64_t button : {2, 1, 0})  // repeat, stop, play
+        if (plat::Canvas* c = w.PlayCV(button)) centres.push_back(c->Left() + c->Width() / 2 - caption->Left());
+    caption->SetWordCentres(centres);
+}
+
 void MW::CreateControls() {
     _CreateControls0();
     _CreateControls1();
@@ -154,6 +164,7 @@ void MW::CreateControls() {
     _CreateControls7();
     _CreateControls8();
     ApplyTabOrder();
+    PlaceTransportCaption(*this);
 }
 
 void MW::_CreateControls0() { createStep(0); }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/text_fit.h"
+
 namespace plat {
 
 class BevelButton::View : public QWidget {
@@ -84,50 +86,101 @@ void BevelButton::View::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
 
-    QRect content = r.adjusted(width, width, -width, -width);
+    const Layout layout = b.layout();
     if (b.HasMenu()) {
         // The menu's arrow at the right edge.
-        const int ax = content.right() - 6, ay = content.center().y() - 1;
+        const int ax = layout.content.right() + 2, ay = layout.content.center().y() - 1;
         QPolygon arrow;
         arrow << QPoint(ax, ay) << QPoint(ax + 5, ay) << QPoint(ax + 2, ay + 3);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 40, 40));
         p.drawPolygon(arrow);
-        content.setRight(content.right() - 8);
     }
-
-    // Icon, centred; the caption beside it as CaptionPosition says.
-    QRect textArea = content;
-    if (b.icon_) {
-        const QImage& image = b.icon_->drawable();
-        QPoint at(r.center().x() - image.width() / 2 + 1 + b.iconDeltaX_,
-                  r.center().y() - image.height() / 2 + 1 + b.iconDeltaY_);
+    if (b.icon_ && !layout.iconTarget.isEmpty()) {
         if (down && !b.hasBackground_) p.setOpacity(p.opacity() * 0.8);
-        p.drawImage(at, image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, layout.iconTarget.size() != layout.iconSource.size());
+        p.drawImage(layout.iconTarget, b.icon_->drawable(), layout.iconSource);
         p.setOpacity(isEnabled() ? 1.0 : 0.5);
-        const QRect iconRect(at, image.size());
-        if (!b.caption_.empty()) {
-            switch (b.captionPosition_) {
-                case 2: textArea.setRight(iconRect.left() - 1); break;
-                case 3: textArea.setTop(iconRect.bottom() + 1); break;
-                case 4: textArea.setBottom(iconRect.top() - 1); break;
-                default: textArea.setLeft(iconRect.right() + 1); break;
+    }
+    if (b.caption_.empty()) return;
+    p.setFont(layout.font);
+    p.setPen(ToQColor(b.textColor_));
+    p.setClipRect(layout.content);
+    p.drawText(layout.textArea, layout.align | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(b.caption_));
+}
+
+namespace {
+
+// The part of the picture that is drawn: its pixels that are not fully transparent.
+QRect OpaqueBounds(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+BevelButton::Layout BevelButton::layout() const {
+    Layout out;
+    const QRect r = view_->rect();
+    const int width = std::clamp(bevelStyle_ + 1, 1, 3);
+    // Inside the bevel, and only what no sibling lying above covers.
+    out.content = r.adjusted(width, width, -width, -width) & UncoveredRect(*view_, false);
+    if (HasMenu()) out.content.setRight(out.content.right() - 8);
+
+    // The icon's drawn part, centred on the face and made smaller where the face is smaller.
+    QRect textArea = out.content;
+    if (icon_) {
+        const QImage& image = icon_->drawable();
+        out.iconSource = OpaqueBounds(image);
+        if (!out.iconSource.isEmpty()) {
+            const double scale = std::min({1.0, double(out.content.width()) / out.iconSource.width(),
+                                           double(out.content.height()) / out.iconSource.height()});
+            const QSize size(std::max(1, int(out.iconSource.width() * scale)),
+                             std::max(1, int(out.iconSource.height() * scale)));
+            QRect target(QPoint(0, 0), size);
+            target.moveCenter(out.content.center());
+            target.translate(iconDeltaX_, iconDeltaY_);
+            out.iconTarget = target;
+            if (!caption_.empty()) {
+                switch (captionPosition_) {
+                    case 2: textArea.setRight(target.left() - 1); break;
+                    case 3: textArea.setTop(target.bottom() + 1); break;
+                    case 4: textArea.setBottom(target.top() - 1); break;
+                    default: textArea.setLeft(target.right() + 1); break;
+                }
             }
         }
     }
-    if (b.caption_.empty()) return;
-
-    Qt::Alignment align = Qt::AlignLeft;
-    switch (b.captionAlignment_) {
-        case 1: align = Qt::AlignRight; textArea.setRight(textArea.right() - b.captionDelta_); break;
-        case 3: align = Qt::AlignHCenter; textArea.translate(b.captionDelta_, 0); break;
-        default: textArea.setLeft(textArea.left() + b.captionDelta_); break;
+    out.align = Qt::AlignLeft;
+    switch (captionAlignment_) {
+        case 1: out.align = Qt::AlignRight; textArea.setRight(textArea.right() - captionDelta_); break;
+        case 3: out.align = Qt::AlignHCenter; textArea.translate(captionDelta_, 0); break;
+        default: textArea.setLeft(textArea.left() + captionDelta_); break;
     }
-    p.setFont(font());
-    p.setPen(ToQColor(b.textColor_));
-    p.setClipRect(content);
-    p.drawText(textArea, align | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(b.caption_));
+    // A pixel clear of the bevel on either side, where the caption needs all the width.
+    out.textArea = textArea & out.content.adjusted(1, 0, -1, 0);
+    out.font = FitFont(view_->font(), QString::fromStdString(caption_), out.textArea.width(), out.textArea.height());
+    return out;
 }
+
+QRect BevelButton::CaptionRoom() const { return layout().textArea; }
+
+QFont BevelButton::CaptionFont() const { return layout().font; }
+
+QRect BevelButton::FaceRoom() const { return layout().content; }
+
+QRect BevelButton::IconTarget() const { return layout().iconTarget; }
+
+QRect BevelButton::IconSource() const { return layout().iconSource; }
 
 BevelButton::BevelButton() : view_(new View(this)) {
     view_->setFocusPolicy(Qt::NoFocus);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QRect>
+
 #include "platform/control.h"
 #include "platform/picture.h"
 #include "platform/text_style.h"
@@ -94,9 +97,25 @@ public:
     // True while the mouse button is held inside the button.
     bool Held() const { return held_; }
 
+    // How the face is laid out, in the button's coordinates: the part inside the bevel
+    // that no sibling above covers; the caption's room there and the font that fits it;
+    // the icon's drawn part (its pixels that are not transparent) and where it is shown,
+    // within the face, made smaller when the face is smaller.
+    QRect FaceRoom() const;
+    QRect CaptionRoom() const;
+    QFont CaptionFont() const;
+    QRect IconSource() const;
+    QRect IconTarget() const;
+
 private:
     class View;
     friend class View;
+    struct Layout {
+        QRect content, textArea, iconSource, iconTarget;
+        QFont font;
+        Qt::Alignment align;
+    };
+    Layout layout() const;
     struct Row {
         std::string text;
         bool separator = false;

@@ -2,6 +2,10 @@
 // A label: a text drawn on its parent's background, in one line or wrapped.
 
 #include <string>
+#include <vector>
+
+#include <QFont>
+#include <QRect>
 
 #include "platform/control.h"
 #include "platform/picture.h"
@@ -32,6 +36,13 @@ public:
     // line spacing.
     int LineHeight() const { return lineHeight_; }
     void SetLineHeight(int pixels);
+    // Single line: x positions (in the label) on which the words of the text, split at
+    // runs of blanks, stand centred, one for each word; empty: the text as one.
+    void SetWordCentres(std::vector<int> centres);
+    // Single line: the part of the label its text is set in (what neither the parent
+    // hides nor a sibling overlaps), and the font it is set in there.
+    QRect TextRoom() const;
+    QFont ShownFont() const;
     // Whether the label is drawn without a background of its own. A label never fills its
     // background in this layer: what lies under it always shows around the text.
     bool Transparent = false;

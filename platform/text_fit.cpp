@@ -1,0 +1,91 @@
+#include "platform/text_fit.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+bool Fits(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths, double height) {
+    const QFontMetricsF metrics(font);
+    if (metrics.height() > height + 0.01) return false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const double room = i < widths.size() ? widths[i] : widths.back();
+        if (metrics.horizontalAdvance(texts[i]) > room + 0.01) return false;
+    }
+    return true;
+}
+
+bool IsBlank(QChar c) { return c == QChar(' ') || c == QChar(0x3000) || c == QChar('\t'); }
+
+}  // namespace
+
+QFont FitFont(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths,
+              double height) {
+    if (texts.empty() || widths.empty()) return font;
+    QFont f = font;
+    const int start = f.pixelSize() > 0 ? f.pixelSize() : static_cast<int>(std::lround(f.pointSizeF()));
+    const int smallest = std::min(start, kSmallestFitSize);
+    for (int size = start; size >= smallest; --size) {
+        f.setPixelSize(size);
+        for (double narrow = 0; narrow <= size * 0.1 + 1e-9; narrow += 0.25) {
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -narrow);
+            if (Fits(f, texts, widths, height)) return f;
+        }
+    }
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return f;
+}
+
+QRect UncoveredRect(const QWidget& widget, bool belowToo) {
+    const QWidget* parent = widget.parentWidget();
+    QRect r = widget.geometry();
+    if (!parent) return QRect(QPoint(0, 0), r.size());
+    r &= parent->rect();
+    const QObjectList& siblings = parent->children();
+    const qsizetype self = siblings.indexOf(const_cast<QWidget*>(&widget));
+    for (qsizetype i = 0; i < siblings.size(); ++i) {
+        auto* other = qobject_cast<QWidget*>(siblings[i]);
+        if (!other || other == &widget || other->isWindow() || !other->isVisibleTo(parent)) continue;
+        const bool above = i > self;
+        if (!above && (!belowToo || qobject_cast<QGroupBox*>(other))) continue;
+        const QRect over = r & other->geometry();
+        if (over.isEmpty() || over == r) continue;
+        // The cheapest edge strip that removes the overlap.
+        long best = -1;
+        QRect cut;
+        auto consider = [&](bool touches, const QRect& rest) {
+            if (!touches || rest.isEmpty()) return;
+            const long lost = static_cast<long>(r.width()) * r.height() - static_cast<long>(rest.width()) * rest.height();
+            if (best < 0 || lost < best) best = lost, cut = rest;
+        };
+        consider(over.left() == r.left(), r.adjusted(over.right() + 1 - r.left(), 0, 0, 0));
+        consider(over.right() == r.right(), r.adjusted(0, 0, over.left() - 1 - r.right(), 0));
+        consider(over.top() == r.top(), r.adjusted(0, over.bottom() + 1 - r.top(), 0, 0));
+        consider(over.bottom() == r.bottom(), r.adjusted(0, 0, 0, over.top() - 1 - r.bottom()));
+        if (best >= 0) r = cut;
+    }
+    return r.translated(-widget.geometry().topLeft());
+}
+
+std::vector<Word> CaptionWords(const QString& caption) {
+    std::vector<Word> words;
+    for (int i = 0; i < caption.size();) {
+        if (IsBlank(caption[i])) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < caption.size() && !IsBlank(caption[j])) ++j;
+        words.push_back({caption.mid(i, j - i), i, j - 1});
+        i = j;
+    }
+    return words;
+}
+
+}  // namespace plat

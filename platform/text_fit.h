@@ -1,0 +1,42 @@
+#pragma once
+// Fitting a caption into the room its control gives it: the part of the control that its
+// parent shows and that no sibling covers, and a font reduced by the least that fits,
+// letter spacing first, then size. A caption is never cut.
+
+#include <vector>
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace plat {
+
+// The steps tried, in order: the font itself; its letter spacing narrowed by a quarter
+// pixel at a time, to a tenth of its size; then one pixel smaller, and so on down to
+// kSmallestFitSize. The first font in which every text fits its width (and the font's
+// height fits `height`) is the answer; when none does, the smallest.
+constexpr int kSmallestFitSize = 6;
+QFont FitFont(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths,
+              double height);
+inline QFont FitFont(const QFont& font, const QString& text, double width, double height) {
+    return FitFont(font, std::vector<QString>{text}, std::vector<double>{width}, height);
+}
+
+// The rectangle of `widget`, in its own coordinates, less the part outside its parent and
+// less each edge strip that a visible sibling overlaps: a sibling stacked above always,
+// one below only when `belowToo` (and never a group box, which frames what lies in it).
+// Each overlap is taken off along the edge that loses the fewest pixels; a sibling that
+// touches no edge, or covers the whole rectangle, is left alone.
+QRect UncoveredRect(const QWidget& widget, bool belowToo);
+
+// Splits a caption into its words at runs of blanks (spaces and ideographic spaces),
+// with each word's first and last character position.
+struct Word {
+    QString text;
+    int first = 0, last = 0;
+};
+std::vector<Word> CaptionWords(const QString& caption);
+
+}  // namespace plat
