@@ -12,12 +12,15 @@ if [ ! -f "$kv_aiff" ]; then
     exit 1
 fi
 kv_settings
-# The player takes this process's place, so ending the script ends the playing.
 case $kv_driver in
 file)
     kv_take_file PlayAiff
-    exec sox -q --no-glob "$kv_aiff" -- "$kv_take" >&2
+    output=(-- "$kv_take")
     ;;
-alsa) exec sox -q --no-glob "$kv_aiff" -t alsa -- "${kv_alsa_device:-default}" >&2 ;;
-*) exec sox -q --no-glob "$kv_aiff" -d >&2 ;;
+alsa) output=(-t alsa -- "${kv_alsa_device:-default}") ;;
+*) output=(-d) ;;
 esac
+if ! sox -q --no-glob "$kv_aiff" "${output[@]}" >&2; then
+    echo "AIFFファイルを再生できませんでした（音声出力を開けないようです）: $kv_aiff"
+    exit 1
+fi

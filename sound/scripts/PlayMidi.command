@@ -12,5 +12,7 @@ if [ "$kv_driver" = file ]; then
     kv_take_file PlayMidi
     kv_audio+=(-o "audio.file.name=$kv_take")
 fi
-# The player takes this process's place, so ending the script ends the playing.
-exec fluidsynth -n -i -q "${kv_synth[@]}" "${kv_audio[@]}" "${kv_fonts[@]}" "$kv_midi" >&2
+if ! fluidsynth -n -i -q "${kv_synth[@]}" "${kv_audio[@]}" "${kv_fonts[@]}" "$kv_midi" >&2; then
+    echo "MIDIファイルを再生できませんでした（音声出力を開けないようです）: $kv_midi"
+    exit 1
+fi

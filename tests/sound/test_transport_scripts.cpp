@@ -223,6 +223,14 @@ TEST_F(ScriptsAfterExport, TheExportedScorePlaysConvertsAndPlaysAsAiff) {
 
     EXPECT_FALSE(QFile::exists("pwned"));  // no name was ever evaluated
     EXPECT_FALSE(QFile::exists(tmp.path() + "/pwned"));
+
+    // An output that cannot be opened is said plainly.
+    qputenv("KALVENDORA_FLUID", "audio.driver=file audio.file.name=/nonexistent/folder/take.wav");
+    for (const char* name : {"PlayMidi.command", "PlayAiff.command"}) {
+        e = RunScript(name);
+        EXPECT_EQ(e.status, 1) << name;
+        EXPECT_NE(e.out.find("再生できませんでした"), std::string::npos) << name << ": " << e.out;
+    }
 }
 
 TEST_F(ScriptsAfterExport, MidiToAiffNeverReplacesAFileItDidNotMake) {
