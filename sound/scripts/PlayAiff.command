@@ -20,7 +20,4 @@ file)
 alsa) output=(-t alsa -- "${kv_alsa_device:-default}") ;;
 *) output=(-d) ;;
 esac
-if ! sox -q --no-glob "$kv_aiff" "${output[@]}" >&2; then
-    echo "AIFFファイルを再生できませんでした（音声出力を開けないようです）: $kv_aiff"
-    exit 1
-fi
+kv_play "$kv_aiff" sox -q --no-glob "$kv_aiff" "${output[@]}"

@@ -12,7 +12,4 @@ if [ "$kv_driver" = file ]; then
     kv_take_file PlayMidi
     kv_audio+=(-o "audio.file.name=$kv_take")
 fi
-if ! fluidsynth -n -i -q "${kv_synth[@]}" "${kv_audio[@]}" "${kv_fonts[@]}" "$kv_midi" >&2; then
-    echo "MIDIファイルを再生できませんでした（音声出力を開けないようです）: $kv_midi"
-    exit 1
-fi
+kv_play "$kv_midi" fluidsynth -n -i -q "${kv_synth[@]}" "${kv_audio[@]}" "${kv_fonts[@]}" "$kv_midi"

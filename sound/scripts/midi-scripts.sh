@@ -149,3 +149,17 @@ kv_take_file() {
     *) kv_take=$dir$name-$1 ;;
     esac
 }
+
+# Runs player "$@" to its end. When it fails, says that `what` could not be played, with the
+# player's last word, and fails; what else the player says goes to standard error.
+kv_play() {
+    local what=$1 said status
+    shift
+    said=$("$@" 2>&1 >/dev/null)
+    status=$?
+    [ -n "$said" ] && printf '%s\n' "$said" >&2
+    [ $status -eq 0 ] && return 0
+    echo "$what を再生できませんでした。"
+    [ -n "$said" ] && echo "（${said##*$'\n'}）"
+    return 1
+}
