@@ -4,8 +4,7 @@
 // The properties come first, in their declared order, at their start values. The
 // operations follow, grouped by the subsystem whose folder defines them; each group
 // keeps the order of the window's operation table. Engineers of a subsystem edit
-// their own group only. Operations nobody defines yet have a stub in
-// mainwindow/handler_stubs_*.cpp; delete the stub when you define the method.
+// their own group only.
 //
 // Integer is int64_t, Double double, Boolean bool, String std::string (UTF-8),
 // Picture plat::PicturePtr. Control accessors return the member or nullptr.

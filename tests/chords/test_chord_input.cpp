@@ -41,6 +41,8 @@ TEST_F(ChordWindow, EachPressWritesTheChordIntoTheNextBarByThePattern) {
     }
     EXPECT_EQ(w->ICV(1)->note(), "G494");
     EXPECT_TRUE(w->NoteChanged);
+    // They export like notes entered by hand: G4 (43) at velocity 75 (4B).
+    EXPECT_NE(w->MadeMidi().find("90434B"), std::string::npos);
     // The same bar written again replaces its notes.
     w->preCord[0] = 1;
     w->pChange(1);
