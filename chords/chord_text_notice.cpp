@@ -18,10 +18,14 @@ void TellChordText(const std::string& message) {
     }
     std::fprintf(stderr, "kalvendora: %s\n", message.c_str());
     if (QGuiApplication::platformName() == "offscreen") return;
+    // Not modal: the score it speaks of can be played and edited while it shows.
     plat::CallLater(0, [message] {
         MW* w = MWInstance();
-        QMessageBox::information(w ? w->widget() : nullptr, QStringLiteral("Kalvendora"),
-                                 QString::fromStdString(message));
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kalvendora"),
+                                    QString::fromStdString(message), QMessageBox::Ok, w ? w->frame() : nullptr);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
     });
 }
 

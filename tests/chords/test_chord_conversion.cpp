@@ -2,12 +2,17 @@
 // and from the chord-progression menu.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "chord_text_fixture.h"
 #include "chords/chord_symbols.h"
 #include "chords/progression_presets.h"
+#include "files/file_io.h"
 #include "platform/bevel_button.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
@@ -154,6 +159,27 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         EXPECT_LT(LastLeft(), 120 + 144 * c.bars);
         EXPECT_EQ(messages.size(), c.bars == 72 ? 1u : 0u);
     }
+}
+
+TEST_F(ChordConversion, TheLongestSongSavesAndLoadsWhole) {
+    FixNextDraw(6, 4);
+    w->_cordpatt_Action(0);
+    const int64_t written = Count();
+    ASSERT_EQ(w->preCord[0], 72);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("green.note").toStdString();
+    FileDialogs::ChooseSaveFile = [&](const std::string&, const std::string&) { return path; };
+    w->SaveFile();
+    FileDialogs::ChooseSaveFile = nullptr;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    w->OpenFile1(text.str());
+    EXPECT_EQ(Count(), written);
+    EXPECT_FALSE(NotesOfBar(71).empty());
+    EXPECT_LT(LastLeft(), 120 + 144 * 72);
+    EXPECT_EQ(w->EFC()->Text(), PresetFor(0, 4)->chords);  // back whole, not converted again
 }
 
 }  // namespace
