@@ -13,6 +13,7 @@
 #include "chords/chord_symbols.h"
 #include "chords/progression_presets.h"
 #include "files/file_io.h"
+#include "sound/playback.h"
 #include "platform/bevel_button.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
@@ -159,6 +160,25 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         EXPECT_LT(LastLeft(), 120 + 144 * c.bars);
         EXPECT_EQ(messages.size(), c.bars == 72 ? 1u : 0u);
     }
+}
+
+TEST_F(ChordConversion, EveryBarOfTheLongestSongIsInThePlaybackSchedule) {
+    FixNextDraw(6, 4);
+    w->_cordpatt_Action(0);
+    std::vector<ScheduleNote> notes{{w->ICV(0)->Left(), w->ICV(0)->dr(), w->ICV(0)->ve(), 0, 0}};
+    for (int64_t i = 1; NoteCV* n = w->ICV(i); ++i) notes.push_back({n->Left(), n->dr(), n->ve(), n->noteNo(), i});
+    const PlaySchedule s = BuildPlaySchedule(notes, 1.0, 1.0);
+    // When the first note of each bar starts: bar k at k bars' time.
+    std::vector<double> barStart(72, -1.0);
+    for (int64_t e = 1; e <= s.Count(); ++e) {
+        if (s.vel[e] == 0) continue;
+        const int64_t k = (w->ICV(s.place[e])->Left() - 120) / 144;
+        ASSERT_LT(k, 72);
+        if (barStart[k] < 0) barStart[k] = s.time[e];
+    }
+    const double bar = barStart[1] - barStart[0];
+    ASSERT_GT(bar, 0.0);
+    for (int64_t k = 0; k < 72; ++k) EXPECT_DOUBLE_EQ(barStart[k], barStart[0] + k * bar) << k;
 }
 
 TEST_F(ChordConversion, TheLongestSongSavesAndLoadsWhole) {
