@@ -40,7 +40,7 @@ TEST_F(ChordWindow, EachPressWritesTheChordIntoTheNextBarByThePattern) {
         }
     }
     EXPECT_EQ(w->ICV(1)->note(), "G494");
-    EXPECT_TRUE(w->NoteChanged);
+    EXPECT_FALSE(w->NoteChanged);  // 12 notes: under the 20-note rule
     // They export like notes entered by hand: G4 (43) at velocity 75 (4B).
     EXPECT_NE(w->MadeMidi().find("90434B"), std::string::npos);
     // The same bar written again replaces its notes.
@@ -84,6 +84,20 @@ TEST_F(ChordWindow, PagingKeepsTheBarJustWrittenAndWritesTheNextOneAfterIt) {
         for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(w->ICV(static_cast<int64_t>(i) + 1), written[i]);
         EXPECT_EQ(w->ICV(5)->Left() - w->ICV(1)->Left(), 144);
     }
+}
+
+TEST_F(ChordWindow, ChordInputCountsNotesAndKeepsAnEarlierMark) {
+    Type(2);
+    for (int i = 0; i < 4; ++i) Enter();
+    EXPECT_EQ(Count(), 16);
+    EXPECT_FALSE(w->NoteChanged);
+    Enter();  // the 20th note
+    EXPECT_TRUE(w->NoteChanged);
+    w->NoteChanged = false;
+    w->ClearNotes();
+    w->NoteChanged = true;  // a title typed before the first bar
+    Enter();
+    EXPECT_TRUE(w->NoteChanged);
 }
 
 TEST_F(ChordWindow, APressWhileBusyWritesNothingAndKeepsTheChangedFlag) {
