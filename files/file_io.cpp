@@ -9,6 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include "files/failure_reasons.h"
 
 namespace kv {
 
@@ -26,21 +31,32 @@ QString FilterOf(const std::string& fileType) {
     return QStringLiteral("すべて (*)");
 }
 
+// Why the last operation on `f` failed: errno as the failing call left it, else the
+// toolkit's error.
+std::string Why(const QFileDevice& f, int errnum) { return FailureReason(errnum, f.error()); }
+
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, size_t limit) {
+    // A pipe would block the program until something writes to it, a device for ever.
+    if (const QFileInfo info(Q(path)); info.exists() && !info.isFile()) {
+        error = "通常のファイルではないため読み込みません: " + path;
+        return false;
+    }
     QFile f(Q(path));
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly)) {
-        error = "ファイルを開けません: " + path + " (" + f.errorString().toStdString() + ")";
+        error = "ファイルを開けません: " + path + " (" + Why(f, errno) + ")";
         return false;
     }
     if (f.size() > static_cast<qint64>(limit)) {
         error = "ファイルが大きすぎます: " + path;
         return false;
     }
+    errno = 0;
     const QByteArray data = f.read(static_cast<qint64>(limit) + 1);
     if (f.error() != QFileDevice::NoError) {
-        error = "ファイルを読めません: " + path + " (" + f.errorString().toStdString() + ")";
+        error = "ファイルを読めません: " + path + " (" + Why(f, errno) + ")";
         return false;
     }
     if (static_cast<size_t>(data.size()) > limit) {
@@ -53,14 +69,23 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
     QSaveFile f(Q(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = "ファイルを書き込めません: " + path + " (" + f.errorString().toStdString() + ")";
+    // Unbuffered: a write that fails part-way fails here, with its errno; a buffered one
+    // fails only in the commit's flush, which the toolkit does not report.
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = "ファイルを書き込めません: " + path + " (" + Why(f, errno) + ")";
         return false;
     }
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !f.commit()) {
-        error = "ファイルを書き込めません: " + path + " (" + f.errorString().toStdString() + ")";
+    errno = 0;
+    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const int errnum = errno;
+        error = "ファイルを書き込めません: " + path + " (" + Why(f, errnum) + ")";
         f.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!f.commit()) {
+        error = "ファイルを書き込めません: " + path + " (" + Why(f, errno) + ")";
         return false;
     }
     return true;
@@ -68,6 +93,10 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
 
 bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error) {
     const QFileInfo source(Q(path));
+    if (!source.isFile()) {
+        error = "通常のファイルではないため移動しません: " + path;
+        return false;
+    }
     const QDir dir(Q(folder));
     if (!dir.exists()) {
         error = "移動先のフォルダがありません: " + folder;
@@ -87,8 +116,34 @@ bool MoveFileInto(const std::string& path, const std::string& folder, std::strin
 
 std::function<bool(const std::string& path)> TrashHook;
 
+namespace {
+
+// The freedesktop trash of the user's home: Trash/files and Trash/info in the data folder,
+// created when missing (without the data folder, Qt would use the working directory).
+bool MakeHomeTrash() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || QDir::isRelativePath(data)) return false;
+    const QString trash = QDir(data).filePath(QStringLiteral("Trash"));
+    const bool fresh = !QFileInfo::exists(trash);
+    if (!QDir().mkpath(trash + "/files") || !QDir().mkpath(trash + "/info")) return false;
+    if (fresh) QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+bool MoveToHomeTrash(const QString& path) {
+    if (!MakeHomeTrash()) return false;
+    QString where;
+    if (!QFile::moveToTrash(path, &where)) return false;
+    if (!QDir::isRelativePath(where)) return true;
+    // Filed somewhere relative to the working directory: no trash; put it back.
+    QFile::rename(where, path);
+    return false;
+}
+
+}  // namespace
+
 bool MoveToTrash(const std::string& path, std::string& error) {
-    const bool moved = TrashHook ? TrashHook(path) : QFile::moveToTrash(Q(path));
+    const bool moved = TrashHook ? TrashHook(path) : MoveToHomeTrash(Q(path));
     if (!moved) error = "ゴミ箱に移動できませんでした: " + path;
     return moved;
 }

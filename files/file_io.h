@@ -8,16 +8,17 @@
 
 namespace kv {
 
-// The whole file as bytes; false with a message when it cannot be read or is larger
-// than `limit` bytes.
+// The whole file as bytes; false with a message when it cannot be read, is no regular
+// file (a folder, a pipe, a device) or is larger than `limit` bytes.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
                    size_t limit = size_t(64) << 20);
 // Writes `bytes` as the file's whole new content, replacing it only once all is written;
 // false with a message (the old file, if any, stays).
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
 
-// Moves a file into `folder` under its own name, never over an existing item: false with
-// a message when the folder already holds that name or the move fails.
+// Moves a regular file into `folder` under its own name, never over an existing item:
+// false with a message for anything else, when the folder already holds that name or
+// when the move fails.
 bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error);
 
 // Moves a file into the user's Trash; false with a message. TrashHook, when set, does it

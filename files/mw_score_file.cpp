@@ -81,7 +81,11 @@ void ApplySettings(MW& w, const NoteFileText& s, int64_t defaultTuning) {
     w.timeN = s.timeN;
     w.EFC()->SetText(s.chords);
     w.tuningflag = s.tuning.value_or(defaultTuning);
+    // The popup computes a row's tuning for the loaded key when the row changes; a row
+    // that is already selected raises no change, so it is computed here.
+    const bool sameRow = w.PMS()->ListIndex() == w.tuningflag;
     w.PMS()->SetListIndex(w.tuningflag);
+    if (sameRow) w.PMS_Change(*w.PMS());
 }
 
 void ApplyPicturesAndNotes(MW& w, const NoteFileText& s) {
@@ -149,6 +153,7 @@ bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int6
         return false;
     }
     ClearStaff(w);
+    w.scoreLoaded = true;
     ApplySettings(w, parsed.score, defaultTuning);
     ApplyPicturesAndNotes(w, parsed.score);
     return true;

@@ -105,6 +105,8 @@ NoteFileParse ParseNoteFileText(std::string_view raw) {
     if (raw.find('\0') != std::string_view::npos || !ValidUtf8(raw))
         return Refused("楽譜ファイルではありません (テキストとして読めません)");
 
+    // A byte-order mark that an editor put first is no part of the first note.
+    if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
     std::string text;
     text.reserve(raw.size());
     for (char c : raw)

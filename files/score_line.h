@@ -57,7 +57,8 @@ struct NoteFileParse {
 };
 
 // Reads a score line. Missing fields and values read empty (numbers 0), extra ones are
-// passed over, carriage returns anywhere are dropped, a trailing line end is ignored.
+// passed over, carriage returns anywhere are dropped, a leading UTF-8 byte-order mark and
+// a trailing line end are ignored.
 // Text that cannot be a score (not UTF-8, NUL bytes, beyond the size or note limits) is
 // refused with a message.
 NoteFileParse ParseNoteFileText(std::string_view text);

@@ -64,6 +64,7 @@ public:
     double d = 0.0;                 // playback speed factor
     int64_t inst = 0;               // instrument code
     bool NoteChanged = false;       // the score counts as changed
+    bool scoreLoaded = false;       // a score was loaded: its texts stand, the start-up texts stay out
     bool playflag = false;          // busy: single-score playback
     std::vector<int64_t> pit = std::vector<int64_t>(6);
     int64_t noteNu = 0;

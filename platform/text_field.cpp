@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 #include "platform/edit_view.h"
 
 namespace plat {
@@ -11,7 +13,12 @@ public:
     using EditView::EditView;
 };
 
-TextField::TextField() : view_(new View(this)) { attachEditor(view_); }
+TextField::TextField() : view_(new View(this)) {
+    // The field holds any text it is given, as long as it is: Qt's default would cut it
+    // at 32767 characters.
+    view_->setMaxLength(std::numeric_limits<int>::max());
+    attachEditor(view_);
+}
 
 TextField::~TextField() {
     if (widget()) {

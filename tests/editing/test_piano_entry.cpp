@@ -105,13 +105,18 @@ TEST_F(PianoEntry, RestsFromThePiano) {
     w->InScore(60, 0);
     NoteCV* high = Last();
     EXPECT_EQ(high->Top(), 136);
-    EXPECT_EQ(high->noteNo(), 0);
-    EXPECT_EQ(high->note(), "0004");
+    // The rest keeps the key's natural note, which the score file stores; its repaint
+    // spells the token from it, and its velocity code keeps it silent.
+    EXPECT_EQ(high->nline(), 60);
+    EXPECT_EQ(high->noteNo(), 60);
+    EXPECT_EQ(high->note(), "C404");
+    EXPECT_TRUE(high->IsRest());
     EXPECT_EQ(high->Backdrop(), r4());
     EXPECT_EQ(high->sib, 0);
     EXPECT_EQ(w->preNote[0], 168);
     w->noteSpace = 16;
     w->InScore(59, 0);
     EXPECT_EQ(Last()->Top(), 172);
+    EXPECT_EQ(Last()->nline(), 59);
     EXPECT_EQ(w->preNote[0], 184);
 }

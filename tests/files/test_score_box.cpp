@@ -2,7 +2,11 @@
 // and trashing by double-click, dragging a row out to the Desktop, filing dropped files.
 #include "files_fixture.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "platform/bevel_button.h"
 #include "platform/keyboard.h"
@@ -99,6 +103,41 @@ TEST_F(ScoreBoxWindow, DeleteKeyPutsTheFileInTheTrash) {
     EXPECT_EQ(w->EF(0)->Text(), "") << "nothing is loaded";
 }
 
+// The real Trash, in a home whose data folder does not exist yet: the freedesktop layout
+// is made there, and nothing lands in the working directory.
+TEST_F(ScoreBoxWindow, TheTrashIsMadeInTheHomeWhereItIsMissing) {
+    kv::TrashHook = nullptr;
+    const QString data = home.path() + "/data";  // XDG_DATA_HOME, not made by the fixture
+    ASSERT_FALSE(QFileInfo::exists(data));
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    Put(0, "a.note");
+    Put(0, "b.note");
+    w->LBList();
+    plat::Keyboard::SimulateKey(51, true);
+    w->LB0()->SimulateDoubleClick(0);
+    plat::Keyboard::SimulateKey(51, false);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(Said().empty()) << Said().front();
+    EXPECT_FALSE(QFileInfo::exists(Category(0) + "/a.note"));
+    EXPECT_TRUE(QFileInfo(data + "/Trash/files/a.note").isFile());
+    EXPECT_TRUE(QFileInfo(data + "/Trash/info/a.note.trashinfo").isFile());
+    EXPECT_TRUE(QDir(work.path()).isEmpty()) << "nothing in the working directory";
+
+    // No trash can be made (a file stands where the data folder would be): said, kept.
+    QDir(data).removeRecursively();
+    WriteAll(data, "no folder");
+    Said().clear();
+    plat::Keyboard::SimulateKey(51, true);
+    w->LB0()->SimulateDoubleClick(0);
+    plat::Keyboard::SimulateKey(51, false);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("b.note"), std::string::npos) << Said()[0];
+    EXPECT_TRUE(QFileInfo::exists(Category(0) + "/b.note"));
+    EXPECT_EQ(Column(1), std::vector<std::string>{"b"});
+}
+
 TEST_F(ScoreBoxWindow, DraggingARowOutMovesItsFileToTheDesktop) {
     Put(0, "a.note");
     Put(0, "b.note");
@@ -137,6 +176,22 @@ TEST_F(ScoreBoxWindow, DroppedFilesAreFiledIntoTheCategoryShown) {
     EXPECT_EQ(w->LB0()->ListCount(), 1);
     w->LB0()->SimulateDrop({other.toStdString()});
     EXPECT_TRUE(QFileInfo::exists(other));
+}
+
+TEST_F(ScoreBoxWindow, AFolderOrPipeNamedLikeAScoreIsNotFiled) {
+    const QString folder = home.path() + "/Sammlung.note";
+    WriteAll(folder + "/inside.note", ";x");
+    const QString pipe = home.path() + "/rohr.note";
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {folder, pipe}) {
+        Said().clear();
+        w->LB0()->SimulateDrop({path.toStdString()});
+        ASSERT_EQ(Said().size(), 1u) << path.toStdString();
+        EXPECT_NE(Said()[0].find(QFileInfo(path).fileName().toStdString()), std::string::npos) << Said()[0];
+        EXPECT_TRUE(QFileInfo::exists(path)) << "stays where it is";
+        EXPECT_EQ(w->LB0()->ListCount(), 0);
+    }
+    EXPECT_TRUE(QFileInfo(folder + "/inside.note").isFile());
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 
 #include <QFileInfo>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
 #include <functional>
 
+#include "files/failure_reasons.h"
 #include "files/score_documents.h"
 #include "files/score_line.h"
 #include "pictures/pictures.h"
@@ -275,6 +281,105 @@ TEST_F(ScoreFileWindow, DocumentsFromTheSystemLoadWithoutTheIndicator) {
     EXPECT_FALSE(kv::OpenScoreDocument(*w, (home.path() + "/fehlt.note").toStdString()));
     EXPECT_EQ(Count(), 1);
     EXPECT_NE(Said().back().find("fehlt.note"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What a loaded score brings with it, whatever the window held before: the tuning of its
+// own key, its whole chord text, its first note where the file puts it.
+TEST_F(ScoreFileWindow, LoadTunesTheLoadedKeyOnTheRowAlreadySelected) {
+    ASSERT_EQ(w->PMS()->ListIndex(), 2);  // just intonation, tuned for C at the start
+    const std::vector<int64_t> inC = w->p;
+    w->OpenFile1(";G-Dur;;0;0;7;1;0;;2");  // G major, just intonation: the same row
+    EXPECT_EQ(w->ST(34)->Text(), "ト長調/ホ短調");
+    const std::vector<int64_t> loaded = w->p;
+    EXPECT_NE(loaded, inC);
+    // The tuning that choosing G major gives.
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "0:ハ長調"));
+    ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, "1:#"));
+    for (size_t n = 21; n <= 108; ++n) EXPECT_EQ(loaded[n], w->p[n]) << "key " << n;
+}
+
+TEST_F(ScoreFileWindow, AChordTextOfAnyLengthLoadsAndSavesWhole) {
+    std::string chords;
+    while (chords.size() < 40000) chords += "C Am F G7 ";
+    w->OpenFile1(";lang;;0;0;7;0;0;" + chords + ";2");
+    EXPECT_EQ(w->EFC()->Text().size(), chords.size());
+    saveAnswer = (home.path() + "/lang.note").toStdString();
+    w->SaveFile();
+    const auto saved = kv::ParseNoteFileText(ReadAll(QString::fromStdString(saveAnswer)));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.score.chords, chords);
+}
+
+TEST_F(ScoreFileWindow, AByteOrderMarkBeforeTheFirstNoteIsSkipped) {
+    const QString file = home.path() + "/bom.note";
+    WriteAll(file, "\xEF\xBB\xBF" "136,144,0,60,60,0,0,0,9,4,C494 168,144,0,62,62,0,0,0,9,4,D494 ;BOM;;0;0;7;0;0;;2\n");
+    w->DropFiles({file.toStdString()});
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(w->ICV(1)->Left(), 136);
+    EXPECT_EQ(w->ICV(1)->Top(), 144);
+    EXPECT_EQ(w->EF(0)->Text(), "BOM");
+}
+
+// Only regular files are read: a pipe or a folder named like a score is said and left,
+// and the program does not wait on it.
+TEST_F(ScoreFileWindow, WhatIsNoRegularFileIsNotRead) {
+    const QString pipe = home.path() + "/rohr.note";
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = home.path() + "/ordner.note";
+    QDir().mkpath(folder);
+    w->OpenFile1(";bleibt;;0;0;7;0;0;;2");
+    for (const QString& path : {pipe, folder}) {
+        Said().clear();
+        w->DropFiles({path.toStdString()});
+        EXPECT_FALSE(kv::OpenScoreDocument(*w, path.toStdString()));
+        openAnswer = path.toStdString();
+        w->OpenFile();
+        ASSERT_EQ(Said().size(), 3u) << path.toStdString();
+        for (const std::string& m : Said()) EXPECT_NE(m.find(QFileInfo(path).fileName().toStdString()), std::string::npos) << m;
+        EXPECT_EQ(w->EF(0)->Text(), "bleibt");
+        EXPECT_FALSE(w->noteReading);
+    }
+}
+
+// A write that fails part-way (here at the process's file-size limit) is said with its
+// reason, and the file keeps its old content.
+TEST_F(ScoreFileWindow, AWriteThatFailsPartWaySaysWhyAndKeepsTheOldFile) {
+    const QString file = home.path() + "/voll.note";
+    WriteAll(file, "old");
+    for (int i = 0; i < 60; ++i) AddNote(*w, 136 + 8 * i, 144, 60, 0, "9", "4");
+    w->NoteChanged = true;
+    saveAnswer = file.toStdString();
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &before);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    w->SaveFile();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &before, nullptr);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("ファイルの大きさの上限を超えました"), std::string::npos) << Said()[0];
+    EXPECT_NE(Said()[0].find("voll.note"), std::string::npos) << Said()[0];
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_TRUE(w->NoteChanged);
+}
+
+TEST(FailureReasons, SystemErrorsFirstThenTheToolkitsThenTheNumber) {
+    const struct { int errnum; QFileDevice::FileError error; const char* reason; } cases[] = {
+        {ENOSPC, QFileDevice::WriteError, "ディスクの空き容量が足りません"},
+        {EACCES, QFileDevice::OpenError, "アクセスする権限がありません"},
+        {0, QFileDevice::WriteError, "書き込みに失敗しました"},
+        {0, QFileDevice::UnspecifiedError, "原因不明のエラー"},
+        {4095, QFileDevice::NoError, "原因不明のエラー (エラー番号 4095)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kv::FailureReason(c.errnum, c.error), c.reason) << c.errnum;
 }
 
 }  // namespace
