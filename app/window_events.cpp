@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/application.h"
 #include "app/body_style.h"
 #include "app/file_types.h"
 #include "app/groval_module.h"
+#include "app/window_position.h"
 #include "files/key_code_table.h"
 #include "mainwindow/mw.h"
 #include "platform/control.h"
@@ -38,23 +40,18 @@ void OpeningStep(F&& step) {
 
 // Keeps the window on the screen it overlaps most (the primary one when none).
 void KeepOnScreen(plat::Window& w) {
-    const QRect frame(w.Left(), w.Top(), w.Width(), w.Height());
-    QScreen* best = QGuiApplication::primaryScreen();
-    int64_t bestArea = -1;
-    for (QScreen* s : QGuiApplication::screens()) {
-        const QRect common = frame.intersected(s->availableGeometry());
-        const int64_t area = common.isEmpty() ? 0 : int64_t(common.width()) * common.height();
-        if (area > bestArea) {
-            bestArea = area;
-            best = s;
-        }
+    std::vector<ScreenArea> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect a = primary->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
     }
-    if (!best) return;
-    const QRect a = best->availableGeometry();
-    const int left = std::clamp(frame.left(), a.left(), std::max(a.left(), a.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), a.top(), std::max(a.top(), a.bottom() + 1 - frame.height()));
-    if (left != frame.left()) w.SetLeft(left);
-    if (top != frame.top()) w.SetTop(top);
+    for (QScreen* s : QGuiApplication::screens()) {
+        const QRect a = s->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    const auto [left, top] = PositionOnScreens(w.Left(), w.Top(), w.Width(), w.Height(), areas);
+    if (left != w.Left()) w.SetLeft(left);
+    if (top != w.Top()) w.SetTop(top);
 }
 
 }  // namespace
@@ -68,8 +65,9 @@ void MW::Event_Open() {
     });
     OpeningStep([&] { PrefFile("open"); });
     // Whatever the preferences held, the window starts in a state it can show.
-    backFlag = std::clamp<int64_t>(backFlag, 0, kBodyStyleCount - 1);
-    keyboardFlag = std::clamp<int64_t>(keyboardFlag, 0, 1);
+    // A body style outside the table shows style 0; a layout other than 0 is the US one.
+    if (backFlag < 0 || backFlag >= kBodyStyleCount) backFlag = 0;
+    keyboardFlag = keyboardFlag != 0 ? 1 : 0;
     OpeningStep([&] { KeepOnScreen(*this); });
     OpeningStep([&] { SetBodyStyle(backFlag); });
     OpeningStep([&] { FillKeyCodes(key, keyboardFlag); });
@@ -93,12 +91,13 @@ void MW::Event_Open() {
 }
 
 void MW::DelayTimer_Action(plat::Timer& /*t*/) {
-    // The placeholders go only into areas still empty (a score opened meanwhile keeps its
-    // title and comment), and they are no edit of the score: the changed flag stays as it
-    // was before them.
+    // The start-up texts go only into the areas of a score that nobody opened meanwhile
+    // (an opened score keeps its title and comment, empty ones too, so that saving it
+    // never writes the start-up texts as its own), and they are no edit of the score: the
+    // changed flag stays as it was before them.
     const bool changed = NoteChanged;
-    if (EF(0)->Text().empty()) EF(0)->SetText("曲名");
-    if (EF(1)->Text().empty()) EF(1)->SetText("作曲家/解説");
+    if (!scoreLoaded && EF(0)->Text().empty()) EF(0)->SetText("曲名");
+    if (!scoreLoaded && EF(1)->Text().empty()) EF(1)->SetText("作曲家/解説");
     SL(0)->SetVisible(true);
     SL(1)->SetVisible(true);
     GB(1)->SetVisible(true);

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "app/groval_module.h"
+#include "app/window_position.h"
 #include "files/file_io.h"
 #include "files/preferences.h"
 #include "mainwindow/mw.h"
@@ -19,6 +20,16 @@ namespace {
 
 int AsInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
+// Before a damaged file is replaced, a copy of it is kept beside it; false when one is
+// needed and cannot be made.
+bool KeepIfDamaged(const std::string& path) {
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) return true;
+    std::string text, error, problem;
+    if (ReadWholeFile(path, text, error, 1 << 20)) PrefFromJson(text, PrefValues{}, &problem);
+    else problem = error;
+    return problem.empty() || !KeepDamagedCopy(path).empty();
+}
+
 }  // namespace
 
 void MW::PrefFile(const std::string& mode) {
@@ -29,6 +40,9 @@ void MW::PrefFile(const std::string& mode) {
         std::string error;
         if (!QDir().mkpath(QString::fromStdString(folder))) {
             plat::ReportProblem("環境設定のフォルダを作れません: " + folder);
+        } else if (!KeepIfDamaged(PreferencesFile())) {
+            plat::ReportProblem("壊れた環境設定ファイルの写しを作れないため、新しい環境設定を保存しませんでした: " +
+                                PreferencesFile());
         } else if (!WriteWholeFile(PreferencesFile(), PrefJson(values), error)) {
             plat::ReportProblem("環境設定を保存できませんでした。" + error);
         }
@@ -46,9 +60,10 @@ void MW::PrefFile(const std::string& mode) {
                            GrovalModule::printerSetupStr};
     std::string problem;
     const PrefValues p = PrefFromJson(text, start, &problem);
-    if (!problem.empty()) plat::ReportProblem(problem + ": " + path);
-    SetLeft(AsInt(p.MWLeft));
-    SetTop(AsInt(p.MWTop));
+    if (!problem.empty())
+        plat::ReportProblem(problem + "。読めた値を使い、元のファイルは写しを残してから置き換えます: " + path);
+    SetLeft(ClampWindowPosition(p.MWLeft));
+    SetTop(ClampWindowPosition(p.MWTop));
     keyboardFlag = p.keyboardFlag;
     SL(0)->SetValue(AsInt(p.Sl0Value));
     SL(1)->SetValue(AsInt(p.Sl1Value));

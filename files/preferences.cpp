@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -16,6 +18,72 @@ namespace {
 void TakeInteger(const QJsonObject& o, const char* key, int64_t& into) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isDouble()) into = plat::ToInteger(v.toDouble());
+}
+
+// Where the value of member `key` begins in a text that is no JSON: after its name, the
+// colon and any blanks; npos when the member is not there.
+size_t ValueAfterName(std::string_view text, std::string_view key) {
+    const std::string name = "\"" + std::string(key) + "\"";
+    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+        size_t i = text.find_first_not_of(" \t\r\n", at + name.size());
+        if (i == std::string_view::npos || text[i] != ':') continue;
+        i = text.find_first_not_of(" \t\r\n", i + 1);
+        if (i != std::string_view::npos) return i;
+    }
+    return std::string_view::npos;
+}
+
+// A number member of a damaged text, taken only when it ends before the text does (a
+// number cut off by the damage may have lost digits).
+void SalvageInteger(std::string_view text, const char* key, int64_t& into) {
+    const size_t i = ValueAfterName(text, key);
+    if (i == std::string_view::npos) return;
+    const size_t end = text.find_first_not_of("+-0123456789.eE", i);
+    if (end == i || end == std::string_view::npos) return;
+    if (text.find_first_of(",} \t\r\n", end) != end) return;
+    const QByteArray number(text.data() + i, static_cast<qsizetype>(end - i));
+    bool ok = false;
+    const double v = number.toDouble(&ok);
+    if (ok) into = plat::ToInteger(v);
+}
+
+// The Base64 text of a damaged file's page setup, when its string is there whole.
+void SalvageSetup(std::string_view text, std::string& into) {
+    size_t i = ValueAfterName(text, "printerSetupStr");
+    if (i == std::string_view::npos || text[i] != '"') return;
+    std::string b64;
+    for (++i; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            std::string bytes;
+            if (FromBase64Lines(b64, bytes)) into = bytes;
+            return;
+        }
+        if (c != '\\') {
+            b64 += c;
+            continue;
+        }
+        if (++i == text.size()) return;
+        switch (text[i]) {
+            case 'n': b64 += '\n'; break;
+            case 'r': b64 += '\r'; break;
+            case '/': b64 += '/'; break;
+            default: return;  // nothing else belongs in Base64 lines
+        }
+    }
+}
+
+// Every member that a text which is no JSON object still holds readable.
+PrefValues Salvage(std::string_view text, const PrefValues& start) {
+    PrefValues p = start;
+    SalvageInteger(text, "MWLeft", p.MWLeft);
+    SalvageInteger(text, "MWTop", p.MWTop);
+    SalvageInteger(text, "keyboardFlag", p.keyboardFlag);
+    SalvageInteger(text, "Sl0Value", p.Sl0Value);
+    SalvageInteger(text, "Sl1Value", p.Sl1Value);
+    SalvageInteger(text, "backFlag", p.backFlag);
+    SalvageSetup(text, p.printerSetupStr);
+    return p;
 }
 
 }  // namespace
@@ -37,7 +105,7 @@ PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::str
     PrefValues p = start;
     const auto say = [&](const std::string& why) {
         if (problem) *problem = why;
-        return start;
+        return Salvage(text, start);
     };
     // An empty file counts as an object without members.
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return p;
@@ -45,7 +113,7 @@ PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::str
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
     if (error.error != QJsonParseError::NoError)
-        return say("環境設定ファイルを読めません (" + error.errorString().toStdString() + ")");
+        return say("環境設定ファイルが壊れています (JSON として読めません)");
     if (!doc.isObject()) return say("環境設定ファイルの形式が違います");
     const QJsonObject o = doc.object();
     TakeInteger(o, "MWLeft", p.MWLeft);
@@ -80,6 +148,16 @@ bool FromBase64Lines(std::string_view text, std::string& bytes) {
     if (!decoded) return false;
     bytes.assign(decoded.decoded.constData(), static_cast<size_t>(decoded.decoded.size()));
     return true;
+}
+
+std::string KeepDamagedCopy(const std::string& path) {
+    const QString source = QString::fromStdString(path);
+    for (int n = 1; n <= 99; ++n) {
+        const QString copy = source + ".damaged" + (n > 1 ? QString::number(n) : QString());
+        if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()) continue;
+        return QFile::copy(source, copy) ? copy.toStdString() : std::string();
+    }
+    return {};
 }
 
 std::string PreferencesFolder() {

@@ -25,8 +25,13 @@ std::string PrefJson(const PrefValues& values);
 
 // The values of a file's text. A member that is missing or of another type keeps its
 // value in `start`; numbers are truncated to integers and saturate. When the text is no
-// JSON object every value keeps its start and `problem` says why.
+// JSON object (a damaged file) `problem` says why, and every member that still stands
+// whole in the text is taken all the same.
 PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::string* problem = nullptr);
+
+// Copies a damaged preferences file beside itself ("Kalvendora.json.damaged", then
+// ".damaged2", … never over an earlier copy); the copy's path, or "" when none was made.
+std::string KeepDamagedCopy(const std::string& path);
 
 // Standard Base64 with "=" padding, broken by line feeds into lines of `lineLength`.
 std::string Base64Lines(std::string_view bytes, int lineLength = 76);

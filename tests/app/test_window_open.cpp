@@ -10,6 +10,10 @@
 #include <QUrl>
 
 #include "app/body_style.h"
+#include "app/groval_module.h"
+#include "files/file_io.h"
+#include "files/preferences.h"
+#include "files/score_documents.h"
 #include "pictures/pictures.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
@@ -85,6 +89,29 @@ TEST_F(ShellTest, SecondStageKeepsAScoreOpenedMeanwhile) {
     EXPECT_TRUE(w->NoteChanged);
 }
 
+TEST_F(ShellTest, AScoreOpenedAtStartUpKeepsItsEmptyTextsAndSavesThem) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("leer.note");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("136,144,0,60,60,0,0,0,9,4,C494 ;;;0;0;7;0;0;;2\n");
+    }
+    ASSERT_TRUE(kv::OpenScoreDocument(*w, file.toStdString()));
+    kvtest::RunEventsFor(1700);  // the second stage of the opening has run
+    ASSERT_TRUE(w->NPP()->Visible());
+    EXPECT_EQ(w->EF(0)->Text(), "");
+    EXPECT_EQ(w->EF(1)->Text(), "");
+    const std::string saved = folder.filePath("wieder.note").toStdString();
+    kv::FileDialogs::ChooseSaveFile = [&](const std::string&, const std::string&) { return saved; };
+    w->SaveFile();
+    kv::FileDialogs::ChooseSaveFile = nullptr;
+    QFile back(QString::fromStdString(saved));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    const std::string line = back.readAll().toStdString();
+    EXPECT_EQ(line.substr(line.find(';'), 4), ";;;0") << line;
+}
+
 TEST_F(ShellTest, SecondStagePlaceholdersAreNoEdit) {
     // Even in enabled areas, where setting a text marks the score, the placeholders don't.
     w->EF(0)->SetEnabled(true);
@@ -146,6 +173,88 @@ TEST_P(BadPreferences, StartUpGoesOnWithValuesInRange) {
 INSTANTIATE_TEST_SUITE_P(Files, BadPreferences,
                          ::testing::Values("", "{not json", "[1, 2, 3]", "{\"backFlag\": \"drei\", \"keyboardFlag\": []}",
                                            "{\"backFlag\": 99, \"keyboardFlag\": 7, \"MWLeft\": -90000, \"MWTop\": 90000}",
-                                           "{\"backFlag\": -4, \"keyboardFlag\": -1, \"Sl0Value\": 1e300}"));
+                                           "{\"backFlag\": -4, \"keyboardFlag\": -1, \"Sl0Value\": 1e300}",
+                                           "{\"MWLeft\": 2147483647, \"MWTop\": 2147483600}",
+                                           "{\"MWLeft\": -2147483648, \"MWTop\": -2147483648}",
+                                           "{\"MWLeft\": 9223372036854775807, \"MWTop\": -9223372036854775808}"));
+
+// A preferences file written before the window opens.
+class StoredPreferences : public ShellTest {
+protected:
+    void Store(const std::string& text) {
+        QDir().mkpath(QString::fromStdString(ConfigPath("Kalvendora")));
+        QFile file(QString::fromStdString(ConfigPath("Kalvendora/Kalvendora.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::string Read(const std::string& name) const {
+        QFile file(QString::fromStdString(ConfigPath("Kalvendora/" + name)));
+        if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+        return file.readAll().toStdString();
+    }
+    void TearDown() override {
+        kv::GrovalModule::printerSetupStr.clear();
+        ShellTest::TearDown();
+    }
+};
+
+// Cut short: the closing brace is gone, every member before it stands whole.
+constexpr char kCutShort[] =
+    "{\"MWLeft\":40,\"MWTop\":30,\"keyboardFlag\":1,\"Sl0Value\":3,\"Sl1Value\":12,\"backFlag\":4,"
+    "\"printerSetupStr\":\"c2V0dXA=\"";
+
+class DamagedPreferences : public StoredPreferences {
+    void BeforeOpening() override { Store(kCutShort); }
+};
+
+TEST_F(DamagedPreferences, ReadableValuesStayAndTheFileIsCopiedBeforeItIsReplaced) {
+    EXPECT_EQ(w->keyboardFlag, 1);
+    EXPECT_EQ(w->key[0], 50) << "US key codes";
+    EXPECT_EQ(w->SL(0)->Value(), 3);
+    EXPECT_EQ(w->SL(1)->Value(), 12);
+    EXPECT_EQ(w->backFlag, 4);
+    EXPECT_EQ(w->Backdrop(), kv::PianoBack4());
+    EXPECT_EQ(kv::GrovalModule::printerSetupStr, "setup");
+    ASSERT_EQ(kvtest::ShellProblems().size(), 1u);
+    EXPECT_NE(kvtest::ShellProblems()[0].find("Kalvendora.json"), std::string::npos);
+
+    w->PrefFile("save");
+    EXPECT_EQ(Read("Kalvendora.json.damaged"), kCutShort);
+    std::string problem;
+    const kv::PrefValues saved = kv::PrefFromJson(Read("Kalvendora.json"), kv::PrefValues{}, &problem);
+    EXPECT_TRUE(problem.empty()) << problem;
+    EXPECT_EQ(saved.keyboardFlag, 1);
+    EXPECT_EQ(saved.Sl0Value, 3);
+    EXPECT_EQ(saved.Sl1Value, 12);
+    EXPECT_EQ(saved.backFlag, 4);
+    EXPECT_EQ(saved.printerSetupStr, "setup");
+    // The new file is sound: a second save keeps no further copy.
+    w->PrefFile("save");
+    EXPECT_EQ(Read("Kalvendora.json.damaged2"), "<missing>");
+}
+
+class OutOfRangePreferences : public StoredPreferences {
+    void BeforeOpening() override { Store("{\"backFlag\":15,\"keyboardFlag\":-1}"); }
+};
+
+TEST_F(OutOfRangePreferences, ABodyStyleOutsideTheTableShowsStyleZero) {
+    EXPECT_EQ(w->backFlag, 0);
+    EXPECT_EQ(w->Backdrop(), kv::PianoBack0());
+    EXPECT_EQ(w->ST(26)->Text(), "キーボード");
+    EXPECT_EQ(w->key[0], 50) << "any layout other than 0 is the US one";
+}
+
+class FarPreferences : public StoredPreferences {
+    void BeforeOpening() override { Store("{\"MWLeft\":9223372036854775807,\"MWTop\":2147483647}"); }
+};
+
+TEST_F(FarPreferences, APositionFarOffIsBroughtOnScreenAndWrittenBackSound) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(QPoint(w->Left(), w->Top())));
+    w->PrefFile("save");
+    const kv::PrefValues saved = kv::PrefFromJson(Read("Kalvendora.json"), kv::PrefValues{});
+    EXPECT_EQ(saved.MWLeft, w->Left());
+    EXPECT_EQ(saved.MWTop, w->Top());
+}
 
 }  // namespace

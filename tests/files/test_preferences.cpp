@@ -60,6 +60,11 @@ TEST(Preferences, DamagedFilesKeepTheStartValues) {
         {"{\"printerSetupStr\":5}", start, false},
         {"{\"printerSetupStr\":\"\"}", {100, 50, 0, 5, 7, 0, ""}, false},
         {"{\"keyboardFlag\":9,\"backFlag\":-4}", {100, 50, 9, 5, 7, -4, "setup"}, false},
+        // Damaged: what still stands whole is taken; a number or string cut off is not.
+        {"{\"MWLeft\":120,\"MWTop\":-8,\"keyboardFlag\":1,\"Sl0Value\":3,\"Sl1Va", {120, -8, 1, 3, 7, 0, "setup"}, true},
+        {"{\"backFlag\" : 6 ,\"printerSetupStr\":\"c2V0\\ndXA=\",\"Sl1Value\":1", {100, 50, 0, 5, 7, 6, "setup"}, true},
+        {"{\"printerSetupStr\":\"eHl6\"}, garbage", {100, 50, 0, 5, 7, 0, "xyz"}, true},
+        {"{\"printerSetupStr\":\"eHl6", start, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

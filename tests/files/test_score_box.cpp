@@ -118,12 +118,10 @@ TEST_F(ScoreBoxWindow, TheTrashIsMadeInTheHomeWhereItIsMissing) {
     plat::Keyboard::SimulateKey(51, true);
     w->LB0()->SimulateDoubleClick(0);
     plat::Keyboard::SimulateKey(51, false);
-    QDir::setCurrent(before);
     EXPECT_TRUE(Said().empty()) << Said().front();
     EXPECT_FALSE(QFileInfo::exists(Category(0) + "/a.note"));
     EXPECT_TRUE(QFileInfo(data + "/Trash/files/a.note").isFile());
     EXPECT_TRUE(QFileInfo(data + "/Trash/info/a.note.trashinfo").isFile());
-    EXPECT_TRUE(QDir(work.path()).isEmpty()) << "nothing in the working directory";
 
     // No trash can be made (a file stands where the data folder would be): said, kept.
     QDir(data).removeRecursively();
@@ -136,6 +134,8 @@ TEST_F(ScoreBoxWindow, TheTrashIsMadeInTheHomeWhereItIsMissing) {
     EXPECT_NE(Said()[0].find("b.note"), std::string::npos) << Said()[0];
     EXPECT_TRUE(QFileInfo::exists(Category(0) + "/b.note"));
     EXPECT_EQ(Column(1), std::vector<std::string>{"b"});
+    EXPECT_TRUE(QDir(work.path()).isEmpty()) << "nothing in the working directory";
+    QDir::setCurrent(before);
 }
 
 TEST_F(ScoreBoxWindow, DraggingARowOutMovesItsFileToTheDesktop) {
