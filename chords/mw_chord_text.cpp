@@ -5,6 +5,7 @@
 
 #include "chords/chord_symbols.h"
 #include "chords/chord_text_notice.h"
+#include "editing/staff_length.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/scroll_bar.h"
@@ -18,15 +19,10 @@ namespace {
 // The characters chord symbols are written with, the blank included.
 constexpr std::string_view kChordKeys = "ABCDEFGMabdgimsu1345679#+-( )";
 constexpr char kBackspace = 8, kLeftArrow = 28, kRightArrow = 29;
-// Bars in view beside the scroll bar's range.
-constexpr int64_t kBarsInView = 6;
-
-// How many bars the staff still holds from the current bar on.
-int64_t BarsLeftOnStaff(MW& w) {
+// The bar of the score that the current bar is, counted from the staff's start.
+int64_t CurrentScoreBar(MW& w) {
     plat::ScrollBar* msb = w.MSB();
-    const int64_t maximum = msb ? msb->Maximum() : 0;
-    const int64_t value = msb ? msb->Value() : 0;
-    return maximum / kBarWidth + kBarsInView - value / kBarWidth - w.preCord[0];
+    return (msb ? msb->Value() / kBarWidth : 0) + w.preCord[0];
 }
 
 }  // namespace
@@ -42,8 +38,11 @@ bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& key) {
 
 void MW::ChangeCordToNote(const std::string& text) {
     const std::vector<ChordSymbol> chords = ReadChordProgression(text);
-    const int64_t room = std::max<int64_t>(0, BarsLeftOnStaff(*this));
+    // The staff grows to hold every bar, up to its longest.
+    const int64_t first = CurrentScoreBar(*this);
+    const int64_t room = std::max<int64_t>(0, kLongestStaffBars - first);
     const size_t written = std::min(chords.size(), static_cast<size_t>(room));
+    LengthenStaffTo(*this, first + static_cast<int64_t>(written));
     for (size_t i = 0; i < written; ++i) {
         CordChange(chords[i].type, chords[i].root);
         InCord1(cordPat);

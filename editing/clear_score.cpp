@@ -1,5 +1,6 @@
 // Emptying the score: the notes only, or everything back to a blank C-major 4/4 score.
 #include "editing/key_change.h"
+#include "editing/staff_length.h"
 #include "mainwindow/mw.h"
 #include "pictures/pictures.h"
 #include "platform/canvas.h"
@@ -24,6 +25,7 @@ void CloseAllNotes(MW& w) {
 void EmptyStaff(MW& w) {
     if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(0);
     CloseAllNotes(w);
+    FitStaffToScore(w);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editing/staff_length.h"
 #include "files/file_io.h"
 #include "files/key_names.h"
 #include "files/score_documents.h"
@@ -156,6 +157,7 @@ bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int6
     w.scoreLoaded = true;
     ApplySettings(w, parsed.score, defaultTuning);
     ApplyPicturesAndNotes(w, parsed.score);
+    FitStaffToScore(w);
     return true;
 }
 

@@ -116,17 +116,32 @@ TEST_F(ChordConversion, ChordInputGoesOnWithTheLastSymbolsChord) {
     EXPECT_EQ(Bar(2), Bar(1));
 }
 
-TEST_F(ChordConversion, TextLongerThanTheStaffFillsItAndSaysWhatIsLeft) {
+TEST_F(ChordConversion, TextLongerThanTheStaffLengthensItAndClearingShortensIt) {
     std::string text;
     for (int i = 0; i < 80; ++i) text += i % 2 ? "G7 " : "C ";
     Convert(text);
-    EXPECT_EQ(w->preCord[0], 72);
-    EXPECT_FALSE(NotesOfBar(71).empty());
-    EXPECT_LT(LastLeft(), 120 + 144 * 72);
+    EXPECT_EQ(w->preCord[0], 80);
+    EXPECT_FALSE(NotesOfBar(79).empty());
+    EXPECT_EQ(w->MSB()->Maximum(), (80 - 6) * 144);  // the last bar can be scrolled into view
+    EXPECT_TRUE(messages.empty());
+    w->MSB()->SetValue(w->MSB()->Maximum());
+    EXPECT_EQ(w->MSB()->Value(), (80 - 6) * 144);
+    w->ClearNotes();
+    EXPECT_EQ(w->MSB()->Maximum(), 9504);
+    EXPECT_EQ(w->MSB()->Value(), 0);
+}
+
+TEST_F(ChordConversion, TextBeyondTheLongestStaffFillsItAndSaysWhatIsLeft) {
+    w->cordPat = 41;  // outside the table: bars without notes, quick to write
+    std::string text;
+    for (int i = 0; i < 1005; ++i) text += "C ";
+    Convert(text);
+    EXPECT_EQ(w->preCord[0], 999);
+    EXPECT_EQ(w->MSB()->Maximum(), (999 - 6) * 144);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("80"), std::string::npos);
-    EXPECT_NE(messages[0].find("72"), std::string::npos);
-    EXPECT_NE(messages[0].find("残りの 8 小節"), std::string::npos);
+    EXPECT_NE(messages[0].find("1005"), std::string::npos);
+    EXPECT_NE(messages[0].find("999"), std::string::npos);
+    EXPECT_NE(messages[0].find("残りの 6 小節"), std::string::npos);
     EXPECT_EQ(w->EFC()->Text(), text);  // the text stays whole
     Convert(text);
     EXPECT_EQ(messages.size(), 2u);  // said every time
@@ -145,7 +160,7 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         {6, 4, "メジャーペンタトニック(ソラメルテンのカノン)", 8, 16},
         {10, 0, "クリシェ/ベースライン(メージャークリシェ)", 1, 39},
         {12, 2, "名曲のコード進行01(この胸のときめきを)", 9, 8},
-        {0, 4, "メジャースリー(思い出のグリーングラス)", 8, 72},  // 86 symbols
+        {0, 4, "メジャースリー(思い出のグリーングラス)", 8, 86},  // beyond the 72 bars of the staff
     };
     for (const SongCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -158,7 +173,7 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         EXPECT_EQ(w->preCord[0], c.bars);
         EXPECT_FALSE(NotesOfBar(c.bars - 1).empty());
         EXPECT_LT(LastLeft(), 120 + 144 * c.bars);
-        EXPECT_EQ(messages.size(), c.bars == 72 ? 1u : 0u);
+        EXPECT_TRUE(messages.empty());
     }
 }
 
@@ -169,23 +184,23 @@ TEST_F(ChordConversion, EveryBarOfTheLongestSongIsInThePlaybackSchedule) {
     for (int64_t i = 1; NoteCV* n = w->ICV(i); ++i) notes.push_back({n->Left(), n->dr(), n->ve(), n->noteNo(), i});
     const PlaySchedule s = BuildPlaySchedule(notes, 1.0, 1.0);
     // When the first note of each bar starts: bar k at k bars' time.
-    std::vector<double> barStart(72, -1.0);
+    std::vector<double> barStart(86, -1.0);
     for (int64_t e = 1; e <= s.Count(); ++e) {
         if (s.vel[e] == 0) continue;
         const int64_t k = (w->ICV(s.place[e])->Left() - 120) / 144;
-        ASSERT_LT(k, 72);
+        ASSERT_LT(k, 86);
         if (barStart[k] < 0) barStart[k] = s.time[e];
     }
     const double bar = barStart[1] - barStart[0];
     ASSERT_GT(bar, 0.0);
-    for (int64_t k = 0; k < 72; ++k) EXPECT_DOUBLE_EQ(barStart[k], barStart[0] + k * bar) << k;
+    for (int64_t k = 0; k < 86; ++k) EXPECT_DOUBLE_EQ(barStart[k], barStart[0] + k * bar) << k;
 }
 
 TEST_F(ChordConversion, TheLongestSongSavesAndLoadsWhole) {
     FixNextDraw(6, 4);
     w->_cordpatt_Action(0);
     const int64_t written = Count();
-    ASSERT_EQ(w->preCord[0], 72);
+    ASSERT_EQ(w->preCord[0], 86);
     QTemporaryDir dir;
     const std::string path = dir.filePath("green.note").toStdString();
     FileDialogs::ChooseSaveFile = [&](const std::string&, const std::string&) { return path; };
@@ -197,8 +212,9 @@ TEST_F(ChordConversion, TheLongestSongSavesAndLoadsWhole) {
     ASSERT_FALSE(text.str().empty());
     w->OpenFile1(text.str());
     EXPECT_EQ(Count(), written);
-    EXPECT_FALSE(NotesOfBar(71).empty());
-    EXPECT_LT(LastLeft(), 120 + 144 * 72);
+    EXPECT_FALSE(NotesOfBar(85).empty());
+    EXPECT_LT(LastLeft(), 120 + 144 * 86);
+    EXPECT_EQ(w->MSB()->Maximum(), (86 - 6) * 144);  // the loaded staff reaches its last bar
     EXPECT_EQ(w->EFC()->Text(), PresetFor(0, 4)->chords);  // back whole, not converted again
 }
 
