@@ -153,6 +153,13 @@ static void PlaceTransportCaption(MW& w) {
     caption->SetWordCentres(centres);
 }
 
+// The chord page's display (position letters, root, type and notes, all bright) stands on
+// a dark plate of its own; the note page's black articulation names, in the same place,
+// stand on the light panel.
+static void ShadeChordDisplay(MW& w) {
+    if (plat::PagePanel* panel = w.NPP()) panel->AddPagePlate(1, 46, 296, 126, 62, plat::RGB(22, 24, 34));
+}
+
 void MW::CreateControls() {
     _CreateControls0();
     _CreateControls1();
@@ -165,6 +172,7 @@ void MW::CreateControls() {
     _CreateControls8();
     ApplyTabOrder();
     PlaceTransportCaption(*this);
+    ShadeChordDisplay(*this);
 }
 
 void MW::_CreateControls0() { createStep(0); }

@@ -14,10 +14,11 @@ constexpr uint32_t kPaleYellow = 0xFFFF66;
 int RowTop(int i) { return 338 - 20 * i; }
 constexpr int kSliderTop[12] = {349, 329, 310, 289, 268, 249, 228, 208, 187, 167, 147, 127};
 
+// The A row's frequency is magenta, which reads on no light ground: its field is dark.
 Design Field(bool a440 = false) {
     return {.fontName = "System", .fontSize = 0, .bold = a440, .text = "",
             .textColor = Rgb(a440 ? 0xFF00FF : 0x000000), .textAlignment = 2, .hasBorder = true,
-            .backgroundColor = Rgb(0xFFFFFF), .readOnly = true};
+            .backgroundColor = Rgb(a440 ? 0x1E1E2A : 0xFFFFFF), .readOnly = true};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/page_panel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedLayout>
 #include <QWidget>
 
@@ -12,6 +13,28 @@ namespace {
 class PanelWidget : public QWidget {
 protected:
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+// A page: its controls, over the plates it was given.
+class PageWidget : public QWidget {
+public:
+    struct Plate {
+        QRect rect;
+        QColor color;
+    };
+    std::vector<Plate> plates;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (plates.empty()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const Plate& plate : plates) {
+            p.setPen(QPen(plate.color.lighter(250), 1.0));
+            p.setBrush(plate.color);
+            p.drawRoundedRect(QRectF(plate.rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        }
+    }
 };
 
 }  // namespace
@@ -28,7 +51,7 @@ PagePanel::PagePanel() : panel_(new PanelWidget), stack_(new QStackedLayout), no
 PagePanel::~PagePanel() = default;
 
 void PagePanel::addPage() {
-    auto* page = new QWidget;
+    auto* page = new PageWidget;
     page->setAttribute(Qt::WA_NoSystemBackground);
     stack_->addWidget(page);
     pages_.push_back(page);
@@ -47,6 +70,14 @@ void PagePanel::SetValue(int page) {
     value_ = page;
     stack_->setCurrentIndex(page);
     if (Change) RaiseEvent([&] { Change(); });
+}
+
+void PagePanel::AddPagePlate(int page, int x, int y, int w, int h, Color color) {
+    while (page >= static_cast<int>(pages_.size())) addPage();
+    if (page < 0) return;
+    auto* widget = static_cast<PageWidget*>(pages_[static_cast<size_t>(page)]);
+    widget->plates.push_back({QRect(x - Left(), y - Top(), w, h), QColor(color.r, color.g, color.b)});
+    widget->update();
 }
 
 QWidget* PagePanel::childContainer(int page) const {

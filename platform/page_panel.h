@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/picture.h"
 
 class QStackedLayout;
 
@@ -25,8 +26,11 @@ public:
     // page the panel does not have is refused, and the page shown raises nothing.
     int Value() const { return value_; }
     void SetValue(int page);
-    // The panel draws nothing of its own: what lies under it shows between its controls.
+    // The panel draws nothing of its own: what lies under it shows between its controls,
+    // except the plates given to a page, drawn under that page's controls while it shows.
     bool Transparent = false;
+    // A rounded plate of `color` on page `page`, at x, y (window coordinates), w × h.
+    void AddPagePlate(int page, int x, int y, int w, int h, Color color);
 
     std::function<void()> Change;
 

@@ -1,5 +1,7 @@
 #include "platform/text_edit_control.h"
 
+#include "platform/text_fit.h"
+
 #include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
@@ -45,10 +47,15 @@ void TextEditControl::SetTextAlignment(int code) {
 void TextEditControl::updateColors() {
     if (!editor_) return;
     QPalette palette = editor_->palette();
+    const QColor text(textColor_.r, textColor_.g, textColor_.b), base(background_.r, background_.g, background_.b);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, QColor(textColor_.r, textColor_.g, textColor_.b));
-        palette.setColor(group, QPalette::Base, QColor(background_.r, background_.g, background_.b));
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, base);
     }
+    // Disabled: a greyer field and paler text, which still reads.
+    const QColor disabledBase = base.darker(108);
+    palette.setColor(QPalette::Disabled, QPalette::Base, disabledBase);
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledTextColor(text, disabledBase));
     editor_->setPalette(palette);
 }
 

@@ -56,6 +56,8 @@ QRect UncoveredRect(const QWidget& widget, bool belowToo) {
         if (!above && (!belowToo || qobject_cast<QGroupBox*>(other))) continue;
         const QRect over = r & other->geometry();
         if (over.isEmpty() || over == r) continue;
+        // A sibling below that holds most of the control is what it stands on.
+        if (!above && 2L * over.width() * over.height() >= 1L * r.width() * r.height()) continue;
         // The cheapest edge strip that removes the overlap.
         long best = -1;
         QRect cut;
@@ -71,6 +73,27 @@ QRect UncoveredRect(const QWidget& widget, bool belowToo) {
         if (best >= 0) r = cut;
     }
     return r.translated(-widget.geometry().topLeft());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor DisabledTextColor(const QColor& text, const QColor& background, double ratio) {
+    // Halfway to the background, then back towards the text colour until it reads.
+    for (int step = 50; step >= 0; --step) {
+        const double t = step / 100.0;
+        const QColor c(int(text.red() + (background.red() - text.red()) * t),
+                       int(text.green() + (background.green() - text.green()) * t),
+                       int(text.blue() + (background.blue() - text.blue()) * t));
+        if (ContrastRatio(c, background) >= ratio) return c;
+    }
+    return text;
 }
 
 std::vector<Word> CaptionWords(const QString& caption) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,12 @@ inline QFont FitFont(const QFont& font, const QString& text, double width, doubl
 // Each overlap is taken off along the edge that loses the fewest pixels; a sibling that
 // touches no edge, or covers the whole rectangle, is left alone.
 QRect UncoveredRect(const QWidget& widget, bool belowToo);
+
+// The contrast ratio of two colours, 1 to 21 (WCAG's relative luminance).
+double ContrastRatio(const QColor& a, const QColor& b);
+// Disabled text: between the text colour and its background, as near the background as
+// still reads at `ratio` against it.
+QColor DisabledTextColor(const QColor& text, const QColor& background, double ratio = 4.5);
 
 // Splits a caption into its words at runs of blanks (spaces and ideographic spaces),
 // with each word's first and last character position.

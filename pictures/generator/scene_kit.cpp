@@ -209,9 +209,8 @@ void Block(QPainter& p, const QRectF& r, const QColor& fill, const QColor& line)
 namespace {
 
 // What a plate carries: bright labels on frosted dark glass, black labels on a light plate,
-// bright labels on a dark band within a light plate, or black and bright labels (on different
-// pages of the entry panel) on a mid tone.
-enum class Tone { Dark, Light, Band, Mid };
+// or bright labels on a dark band within a light plate.
+enum class Tone { Dark, Light, Band };
 
 // The plates behind the window's control groups, in window pixels.
 struct Plate {
@@ -220,7 +219,7 @@ struct Plate {
     Tone tone;
 };
 const Plate kPlates[] = {
-    {{12, 3, 992, 52}, 10, Tone::Dark},      // title-bar buttons, title and comment
+    {{12, 1, 992, 54}, 10, Tone::Dark},      // title-bar buttons, product name, title and comment
     {{38, 56, 966, 208}, 6, Tone::Dark},     // staff head, staff, scroll bar, end of the staff
     {{34, 267, 714, 101}, 10, Tone::Light},  // entry panel with its page buttons
     {{780, 268, 222, 170}, 10, Tone::Light}, // status display, transport, volume and tempo
@@ -230,10 +229,10 @@ const Plate kPlates[] = {
     {{1405, 559, 70, 70}, 14, Tone::Dark},   // body-style button
     {{582, 641, 270, 26}, 8, Tone::Dark},    // body-style name
     // Bands on the light plates.
-    {{46, 295, 128, 64}, 6, Tone::Mid},      // articulation names / chord position, name and notes
     {{784, 376, 214, 58}, 7, Tone::Band},    // volume and tempo
 };
 const QRectF kPianoCase(153, 439, 1215, 203);
+const QRectF kNameTab(588.5, -6.5, 139, 30);
 
 // A box blur of one region, three passes.
 void Blur(QImage& image, const QRect& region, int radius) {
@@ -290,14 +289,6 @@ void Finish(QImage& image, const QColor& rim, const QColor& paper) {
             shade.setColorAt(1, scaled(paper, 0.93, 236));
             edge = QPen(scaled(paper, 0.45, 220), 1.2);
             break;
-        case Tone::Mid: {
-            // Half the paper's tone, leaning to olive so that magenta stands out from it.
-            const QColor mid((paper.red() / 2 + 104) / 2, (paper.green() / 2 + 102) / 2, (paper.blue() / 2 + 80) / 2);
-            shade.setColorAt(0, scaled(mid, 1.0, 240));
-            shade.setColorAt(1, scaled(mid, 0.9, 240));
-            edge = QPen(scaled(paper, 0.30, 220), 1.0);
-            break;
-        }
         }
         p.setPen(edge);
         p.setBrush(shade);
@@ -317,6 +308,10 @@ void Finish(QImage& image, const QColor& rim, const QColor& paper) {
     p.drawRoundedRect(QRectF(1.5, 1.5, kWidth - 3, kHeight - 3), 16, 16);
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
     p.drawRoundedRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1), 17, 17);
+    // The product name's cyan stands on a dark tab let into the rim.
+    p.setPen(QPen(rim, 1.0));
+    p.setBrush(QColor(8, 10, 18));
+    p.drawRoundedRect(kNameTab, 6, 6);
     QPainterPath outside;
     outside.addRect(QRectF(0, 0, kWidth, kHeight));
     QPainterPath inside;

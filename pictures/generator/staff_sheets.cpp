@@ -75,6 +75,12 @@ QImage Head() {
     SystemLine(p, 8, 1, 60);
     Brace(p, 2, 60);
     Clefs(p, 18, 13, 60);
+    // Dark plates under the tempo's name and its number, which are written in cyan; the
+    // tempo mark beside the number stays on the paper.
+    p.setPen(QPen(QColor(70, 80, 110), 1.0));
+    p.setBrush(QColor(20, 28, 48));
+    p.drawRoundedRect(QRectF(1.5, 3.5, 67, 21), 4, 4);
+    p.drawRoundedRect(QRectF(27.5, 27.5, 32, 18), 4, 4);
     p.end();
     return image;
 }

@@ -341,11 +341,12 @@ TEST_F(Regions, TextFieldsAndTheTuningPopup) {
             const std::string self = Str(f->Name, f->Index);
             EXPECT_TRUE(f->ReadOnly()) << self;
             EXPECT_TRUE(f->HasBorder()) << self;
-            EXPECT_EQ(f->BackgroundColor(), (plat::Color{255, 255, 255})) << self;
+            const bool a440 = f == w().EFF(9);
+            // White, but for the magenta A frequency, which reads only on a dark field.
+            EXPECT_EQ(f->BackgroundColor(), a440 ? plat::RGB(0x1E, 0x1E, 0x2A) : plat::RGB(255, 255, 255)) << self;
             EXPECT_EQ(f->TextAlignment(), 2) << self;
             EXPECT_EQ(f->FontName(), "System") << self;
             EXPECT_EQ(f->FontSize(), 0) << self;
-            const bool a440 = f == w().EFF(9);
             EXPECT_EQ(f->Bold(), a440) << self;
             EXPECT_EQ(f->TextColor(), a440 ? plat::RGB(255, 0, 255) : plat::RGB(0, 0, 0)) << self;
         }

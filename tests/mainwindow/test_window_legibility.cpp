@@ -1,0 +1,323 @@
+// The whole window as a user reads it, rendered off screen on both pages of the entry panel
+// in play and in edit mode: every caption whole in the room its control gives it and under
+// no sibling, every text at a readable contrast with what lies behind it, every button icon
+// whole on its button.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mainwindow/mw.h"
+#include "platform/bevel_button.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/page_panel.h"
+#include "platform/popup_menu.h"
+#include "platform/push_button.h"
+#include "platform/radio_button.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
+#include "platform/timer.h"
+
+namespace kv {
+namespace {
+
+std::string Str(const plat::Control& c) {
+    return c.Index == plat::Control::kSingleIndex ? c.Name : c.Name + "(" + std::to_string(c.Index) + ")";
+}
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(QColor c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// Large text (18 pt, or 14 pt bold, at 96 dpi) needs 3:1; other text 4.5:1.
+double Needed(const QFont& f) {
+    const int px = f.pixelSize();
+    return (px >= 24 || (f.bold() && px >= 19)) ? 3.0 : 4.5;
+}
+
+// Where the window shows a text: a rectangle in window pixels and its colour in the state
+// the control is in.
+struct Caption {
+    plat::Control* control;
+    QString text;
+    QRect room;   // window pixels the control gives the text
+    QRect shown;  // window pixels the text takes
+    QFont font;
+    QColor color;
+    QColor face;  // the control's own face behind the text, when it paints one
+    bool ownFace = false;
+};
+
+QPalette::ColorGroup Group(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
+
+QPoint InWindow(const QWidget* w, const QWidget* window) { return w->mapTo(window, QPoint(0, 0)); }
+
+// A single line set in `room` by alignment, as the layer sets labels and captions.
+QRect LineIn(const QRect& room, const QFont& font, const QString& text, Qt::Alignment align, bool vcentre) {
+    const QFontMetricsF m(font);
+    const int w = static_cast<int>(std::ceil(m.horizontalAdvance(text)));
+    const int h = static_cast<int>(std::ceil(m.height()));
+    int x = room.left();
+    if (align & Qt::AlignHCenter) x = room.left() + (room.width() - w) / 2;
+    if (align & Qt::AlignRight) x = room.right() + 1 - w;
+    const int y = vcentre ? room.top() + (room.height() - h) / 2 : room.top();
+    return {x, y, w, h};
+}
+
+std::vector<Caption> CaptionsOf(plat::Control& c, const QWidget* window) {
+    std::vector<Caption> out;
+    QWidget* w = c.widget();
+    if (!w || !w->isVisible()) return out;
+    const QPoint at = InWindow(w, window);
+    if (auto* l = dynamic_cast<plat::Label*>(&c)) {
+        if (l->Text().empty()) return out;
+        const QColor color = w->palette().color(Group(w), QPalette::WindowText);
+        const QString text = QString::fromStdString(l->Text());
+        if (l->Multiline()) {
+            // Each wrapped line must stand inside the label.
+            QTextLayout layout(text, w->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            int lines = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(w->width());
+                ++lines;
+            }
+            layout.endLayout();
+            const int pitch = l->LineHeight() > 0 ? l->LineHeight() : QFontMetrics(w->font()).lineSpacing();
+            const QRect room(at, w->size());
+            out.push_back({&c, text, room, QRect(at, QSize(w->width(), lines * pitch - (pitch - QFontMetrics(w->font()).height()))),
+                           w->font(), color});
+            return out;
+        }
+        const QRect room = l->TextRoom().translated(at);
+        const QFont font = l->ShownFont();
+        out.push_back({&c, text, room, LineIn(room, font, text, plat::HorizontalAlignment(l->TextAlignment()), false),
+                       font, color});
+        return out;
+    }
+    if (auto* b = dynamic_cast<plat::BevelButton*>(&c)) {
+        if (b->Caption().empty()) return out;
+        const QRect room = b->CaptionRoom().translated(at);
+        const QFont font = b->CaptionFont();
+        const Qt::Alignment align = b->CaptionAlignment() == 3 ? Qt::AlignHCenter
+                                    : b->CaptionAlignment() == 1 ? Qt::AlignRight : Qt::AlignLeft;
+        const QString text = QString::fromStdString(b->Caption());
+        const plat::Color tc = b->TextColor();
+        out.push_back({&c, text, room, LineIn(room, font, text, align, true), font, QColor(tc.r, tc.g, tc.b),
+                       QColor(214, 214, 214), true});
+        return out;
+    }
+    auto plain = [&](const std::string& t, QPalette::ColorRole fg, QPalette::ColorRole bg, int margin) {
+        if (t.empty()) return;
+        const QString text = QString::fromStdString(t);
+        const QRect room = QRect(at, w->size()).adjusted(margin, 0, -margin, 0);
+        const QPalette pal = w->palette();
+        out.push_back({&c, text, room, LineIn(room, w->font(), text, Qt::AlignLeft, true), w->font(),
+                       pal.color(Group(w), fg), pal.color(Group(w), bg), true});
+    };
+    if (auto* p = dynamic_cast<plat::PushButton*>(&c)) plain(p->Caption(), QPalette::ButtonText, QPalette::Button, 4);
+    if (auto* m = dynamic_cast<plat::PopupMenu*>(&c)) plain(m->Text(), QPalette::ButtonText, QPalette::Button, 4);
+    if (auto* f = dynamic_cast<plat::TextField*>(&c)) plain(f->Text(), QPalette::Text, QPalette::Base, 1);
+    if (auto* a = dynamic_cast<plat::TextArea*>(&c)) plain(a->Text(), QPalette::Text, QPalette::Base, 1);
+    return out;
+}
+
+// The members stacked above `w` among its siblings, visible, in window pixels.
+std::vector<std::pair<QWidget*, QRect>> Above(const QWidget* w, const QWidget* window) {
+    std::vector<std::pair<QWidget*, QRect>> out;
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return out;
+    const QObjectList& all = parent->children();
+    for (qsizetype i = all.indexOf(const_cast<QWidget*>(w)) + 1; i < all.size(); ++i) {
+        auto* s = qobject_cast<QWidget*>(all[i]);
+        if (s && s->isVisible() && !s->isWindow()) out.push_back({s, QRect(InWindow(s, window), s->size())});
+    }
+    return out;
+}
+
+// The part of the picture that is not transparent.
+QRect Opaque(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect r;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+class WindowAsRead : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        config = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        window = new MW();
+        window->AddMenuHandlers(*window);
+        window->RunOpenEvents();
+        window->Show();
+        window->DelayTimer()->SetRunMode(0);
+        window->DelayTimer_Action(*window->DelayTimer());
+        // A loaded score's title and comment, which must read in either mode.
+        window->EF(0)->SetText("朝の歌");
+        window->EF(1)->SetText("作曲家/解説");
+        window->EFC()->SetText("C F G7 C");
+    }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+        delete config;
+        config = nullptr;
+    }
+    static inline MW* window = nullptr;
+    static inline QTemporaryDir* config = nullptr;
+    MW& w() { return *window; }
+
+    struct State {
+        const char* name;
+        int page;
+        bool edit;
+    };
+    static constexpr State kStates[] = {
+        {"note page, play mode", 0, false},
+        {"chord page, play mode", 1, false},
+        {"note page, edit mode", 0, true},
+        {"chord page, edit mode", 1, true},
+    };
+    void Enter(const State& s) {
+        w().ChangeBB_Action(*w().ChangeBB(s.page));
+        w().RBT(s.edit ? 1 : 0)->SetValue(true);
+        w().RBT_Action(*w().RBT(s.edit ? 1 : 0));
+        ASSERT_EQ(w().NPP()->Value(), s.page);
+    }
+    QWidget* Top() { return w().widget(); }
+};
+
+TEST_F(WindowAsRead, EveryCaptionIsWholeInItsRoomAndUnderNoSibling) {
+    for (const State& s : kStates) {
+        SCOPED_TRACE(s.name);
+        Enter(s);
+        int checked = 0;
+        for (plat::Control* c : w().Controls()) {
+            for (const Caption& cap : CaptionsOf(*c, Top())) {
+                ++checked;
+                const std::string who = Str(*c) + " \"" + cap.text.toStdString() + "\"";
+                // The room lies inside the control, and the text inside the room.
+                EXPECT_TRUE(QRect(InWindow(c->widget(), Top()), c->widget()->size()).contains(cap.room)) << who;
+                EXPECT_LE(cap.shown.width(), cap.room.width()) << who << " is wider than its room";
+                EXPECT_LE(cap.shown.height(), cap.room.height() + 1) << who << " is taller than its room";
+                EXPECT_TRUE(cap.room.adjusted(-1, -1, 1, 1).contains(cap.shown)) << who;
+                for (const auto& [sibling, rect] : Above(c->widget(), Top()))
+                    EXPECT_FALSE(rect.intersects(cap.shown)) << who << " lies under a sibling at " << rect.x() << ","
+                                                             << rect.y();
+            }
+        }
+        EXPECT_GT(checked, 90);
+    }
+}
+
+TEST_F(WindowAsRead, TheTransportCaptionNamesEachButtonOverIt) {
+    Enter(kStates[0]);
+    plat::Label& caption = *w().ST(36);
+    const QFontMetricsF m(caption.ShownFont());
+    const char* words[3] = {"繰り返し", "終了", "再生"};
+    const int buttons[3] = {2, 1, 0};
+    for (int i = 0; i < 3; ++i) {
+        const plat::Canvas& b = *w().PlayCV(buttons[i]);
+        const double width = m.horizontalAdvance(QString::fromUtf8(words[i]));
+        const double centre = b.Left() + b.Width() / 2.0;
+        EXPECT_GE(centre - width / 2, b.Left() - 1) << words[i];
+        EXPECT_LE(centre + width / 2, b.Left() + b.Width() + 1) << words[i];
+    }
+}
+
+TEST_F(WindowAsRead, EveryTextReadsAgainstWhatLiesBehindIt) {
+    // Every page and mode in body style 0, and each other body style on its own.
+    std::vector<std::pair<State, int>> looks;
+    for (const State& s : kStates) looks.push_back({s, 0});
+    for (int style = 1; style <= 10; ++style) looks.push_back({kStates[style % 2], style});
+    for (const auto& [s, style] : looks) {
+        SCOPED_TRACE(testing::Message() << s.name << ", body style " << style);
+        w().SetBodyStyle(style);
+        Enter(s);
+        for (plat::Control* c : w().Controls()) {
+            for (const Caption& cap : CaptionsOf(*c, Top())) {
+                const std::string who = Str(*c) + " \"" + cap.text.left(20).toStdString() + "\"";
+                const double needed = Needed(cap.font);
+                if (cap.ownFace) {
+                    EXPECT_GE(Contrast(cap.color, cap.face), needed) << who;
+                    continue;
+                }
+                // What lies behind a label: the window drawn without it.
+                QWidget* widget = c->widget();
+                widget->hide();
+                const QImage behind = Top()->grab(cap.shown).toImage().convertToFormat(QImage::Format_RGB32);
+                widget->show();
+                std::vector<double> ratios;
+                for (int y = 0; y < behind.height(); ++y)
+                    for (int x = 0; x < behind.width(); ++x)
+                        ratios.push_back(Contrast(cap.color, QColor(behind.pixel(x, y))));
+                ASSERT_FALSE(ratios.empty()) << who;
+                std::sort(ratios.begin(), ratios.end());
+                // A line of the staff or a frame may cross the text: nineteen pixels in twenty read.
+                const double worst = ratios[ratios.size() / 20];
+                EXPECT_GE(worst, needed) << who << " in " << cap.color.name().toStdString();
+            }
+        }
+    }
+    w().SetBodyStyle(0);
+}
+
+TEST_F(WindowAsRead, DisabledTextStillLooksDisabled) {
+    Enter(kStates[0]);
+    for (plat::Control* c : {static_cast<plat::Control*>(w().EF(0)), static_cast<plat::Control*>(w().EFC())}) {
+        const QPalette p = c->widget()->palette();
+        EXPECT_FALSE(c->widget()->isEnabled()) << Str(*c);
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text)) << Str(*c);
+        EXPECT_NE(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Active, QPalette::Base)) << Str(*c);
+    }
+}
+
+TEST_F(WindowAsRead, EveryButtonIconIsWholeOnItsButton) {
+    Enter(kStates[0]);
+    int icons = 0;
+    for (plat::Control* c : w().Controls()) {
+        auto* b = dynamic_cast<plat::BevelButton*>(c);
+        if (!b || !b->Icon()) continue;
+        ++icons;
+        const QRect drawn = Opaque(b->Icon()->drawable());
+        EXPECT_EQ(b->IconSource(), drawn) << Str(*c) << ": all of the symbol is drawn";
+        EXPECT_TRUE(b->FaceRoom().contains(b->IconTarget())) << Str(*c);
+        EXPECT_TRUE(QRect(QPoint(0, 0), c->widget()->size()).contains(b->IconTarget())) << Str(*c);
+        const double aspect = double(drawn.width()) / drawn.height();
+        const double shown = double(b->IconTarget().width()) / b->IconTarget().height();
+        EXPECT_NEAR(shown, aspect, 0.15 * aspect + 1.0 / b->IconTarget().height()) << Str(*c);
+    }
+    EXPECT_EQ(icons, 32);
+}
+
+}  // namespace
+}  // namespace kv
