@@ -89,7 +89,9 @@ public:
 
 class ListBox::View : public QTableView {
 public:
-    explicit View(ListBox* owner) : owner_(owner) {}
+    explicit View(ListBox* owner) : owner_(owner) {
+        setFocusPolicy(Qt::NoFocus);  // a click leaves the keys with the window
+    }
     ListBox* owner_;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 // A list box: rows of text cells in columns, with an optional heading row, one selected
-// row, row drags and file drops.
+// row, row drags and file drops. It takes no keyboard focus.
 
 #include <cstdint>
 #include <functional>

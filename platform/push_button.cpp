@@ -10,6 +10,7 @@ namespace plat {
 class PushButton::View : public QPushButton {
 public:
     explicit View(PushButton* owner) : owner_(owner) {
+        setFocusPolicy(Qt::NoFocus);  // a click leaves the keys with the window
         QObject::connect(this, &QPushButton::clicked, this, [this] {
             if (owner_ && owner_->Action) owner_->RaiseEvent([this] { owner_->Action(); });
         });

@@ -1,5 +1,5 @@
 #pragma once
-// A push button.
+// A push button. It takes no keyboard focus: its window keeps the keys.
 
 #include <functional>
 #include <string>

@@ -10,7 +10,10 @@ namespace plat {
 
 class RadioButton::View : public QRadioButton {
 public:
-    explicit View(RadioButton* owner) : owner_(owner) { setAutoExclusive(false); }
+    explicit View(RadioButton* owner) : owner_(owner) {
+        setAutoExclusive(false);
+        setFocusPolicy(Qt::NoFocus);  // a click leaves the keys with the window
+    }
     RadioButton* owner_;
 
 protected:

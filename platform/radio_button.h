@@ -1,6 +1,7 @@
 #pragma once
 // A radio button. The radio buttons that lie on one parent (the window, a group box, or
-// one page of a page panel) form one group: selecting one deselects the others.
+// one page of a page panel) form one group: selecting one deselects the others. It takes
+// no keyboard focus.
 
 #include <functional>
 #include <string>

@@ -43,6 +43,14 @@ void ShowPicture(plat::Canvas* button, const PictureAccessor* pictures, int64_t 
     if (button && i >= 0 && i < kButtons) button->SetBackdrop(pictures[i]());
 }
 
+// What a button shows once the pointer has let it go or left it: its normal picture, but
+// the pressed one on the play button while the score plays and on the list button while
+// the list plays.
+void ShowRestingPicture(const MW& w, plat::Canvas* button, int64_t i) {
+    const bool playing = (i == 0 && w.playflag) || (i == 2 && w.repeatflag);
+    ShowPicture(button, playing ? kHoverPictures : kNormalPictures, i);
+}
+
 }  // namespace
 
 bool OpenTransportScript(const std::string& name) {
@@ -154,15 +162,11 @@ bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) {
 }
 
 void MW::PlayCV_MouseUp(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) {
-    ShowPicture(&c, kNormalPictures, MemberIndex(c, members::PlayCV));
+    ShowRestingPicture(*this, &c, MemberIndex(c, members::PlayCV));
 }
 
 void MW::PlayCV_MouseEnter(plat::Canvas& c) { ShowPicture(&c, kHoverPictures, MemberIndex(c, members::PlayCV)); }
 
-void MW::PlayCV_MouseExit(plat::Canvas& c) {
-    const int64_t i = MemberIndex(c, members::PlayCV);
-    if ((i == 0 && playflag) || (i == 2 && repeatflag)) return;
-    ShowPicture(&c, kNormalPictures, i);
-}
+void MW::PlayCV_MouseExit(plat::Canvas& c) { ShowRestingPicture(*this, &c, MemberIndex(c, members::PlayCV)); }
 
 }  // namespace kv

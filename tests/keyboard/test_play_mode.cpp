@@ -2,7 +2,15 @@
 // buttons, Return silencing both note players, the arrows stepping volume and tempo.
 #include "keyboard_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+
 #include "app/groval_module.h"
+#include "platform/group_box.h"
+#include "platform/list_box.h"
+#include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/slider.h"
 #include "platform/text_area.h"
@@ -11,6 +19,22 @@
 using namespace kbtest;
 
 namespace {
+
+// A left click in the middle of a control's widget, as the window system delivers it.
+void Click(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(widget, centre));
+}
+
+// A key typed into a window: to the widget that holds its focus, or to the window itself.
+void Type(QWidget* window, Qt::Key key) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
 
 class PlayMode : public KeyboardWindow {
 protected:
@@ -35,6 +59,27 @@ TEST_F(PlayMode, TheModeButtonsSwitchThePollAndTheTextControls) {
     EXPECT_TRUE(w->RBT(0)->Value());
     EXPECT_EQ(w->Ti0()->Mode(), 2);
     EXPECT_TRUE(TextEntryEnabled(false));
+}
+
+TEST_F(PlayMode, AClickedButtonOrListLeavesTheArrowKeysToTheWindow) {
+    w->Show();
+    w->GB(2)->SetVisible(true);
+    struct Clicked {
+        const char* name;
+        plat::Control* control;
+    } clicked[] = {{"RBT(1)", w->RBT(1)}, {"RBT(0)", w->RBT(0)}, {"PBS", w->PBS()}, {"LB0", w->LB0()}};
+    for (const Clicked& c : clicked) {
+        SCOPED_TRACE(c.name);
+        w->frame()->setFocus();
+        w->SL(0)->SetValue(5);
+        w->SL(1)->SetValue(7);
+        Click(c.control->widget());
+        Type(w->frame(), Qt::Key_Up);
+        Type(w->frame(), Qt::Key_Left);
+        EXPECT_EQ(w->SL(0)->Value(), 6);
+        EXPECT_EQ(w->SL(1)->Value(), 6);
+    }
+    EXPECT_TRUE(w->RBT(0)->Value());  // the clicks chose the modes; the arrows did not
 }
 
 TEST_F(PlayMode, TheModeButtonsHaveTheSmallControlSize) {

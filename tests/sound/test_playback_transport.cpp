@@ -146,22 +146,35 @@ TEST_F(TransportWindow, StopEndsEveryNoteAndPutsTheLightOut) {
     EXPECT_EQ(w->PlayCV(1)->Backdrop(), kv::StopButtonB());
 }
 
-TEST_F(TransportWindow, PicturesOfThePlayButtonThroughOnePlay) {
+TEST_F(TransportWindow, ThePlayAndListButtonsShowTheirPressedPictureWhileTheyPlay) {
     Put(136, 60);
-    plat::Canvas& play = *w->PlayCV(0);
-    w->PlayCV_MouseEnter(play);
-    EXPECT_EQ(play.Backdrop(), kv::PlayButtonB());
-    ASSERT_TRUE(Press(0));
-    w->PlayCV_MouseUp(play, 5, 5);
-    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
-    w->PlayCV_MouseExit(play);
-    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
-    w->PlayCV_MouseEnter(play);
-    w->PlayCV_MouseExit(play);
-    EXPECT_EQ(play.Backdrop(), kv::PlayButtonB());  // kept while the score plays
-    Press(1);
-    w->PlayCV_MouseExit(play);
-    EXPECT_EQ(play.Backdrop(), kv::PlayButton());
+    TwoStoredScores();
+    struct ButtonCase {
+        int64_t member;
+        kv::PictureAccessor normal, lit;
+    } buttons[] = {{0, kv::PlayButton, kv::PlayButtonB}, {2, kv::RepeatButton, kv::RepeatButtonB}};
+    for (const ButtonCase& b : buttons) {
+        SCOPED_TRACE(b.member);
+        plat::Canvas& button = *w->PlayCV(b.member);
+        w->PlayCV_MouseEnter(button);
+        EXPECT_EQ(button.Backdrop(), b.lit());
+        ASSERT_TRUE(Press(b.member));
+        w->PlayCV_MouseUp(button, 5, 5);
+        EXPECT_EQ(button.Backdrop(), b.lit());  // let go while it plays
+        w->PlayCV_MouseExit(button);
+        EXPECT_EQ(button.Backdrop(), b.lit());  // left while it plays
+        w->PlayCV_MouseEnter(button);
+        w->PlayCV_MouseExit(button);
+        EXPECT_EQ(button.Backdrop(), b.lit());
+        Press(1);
+        EXPECT_EQ(button.Backdrop(), b.normal());
+        w->PlayCV_MouseEnter(button);
+        w->PlayCV_MouseExit(button);
+        EXPECT_EQ(button.Backdrop(), b.normal());
+        w->PlayCV_MouseEnter(button);
+        w->PlayCV_MouseUp(button, 5, 5);
+        EXPECT_EQ(button.Backdrop(), b.normal());  // a press that started nothing
+    }
 }
 
 TEST_F(TransportWindow, ListPlaysTheStoredScoresOneAfterAnother) {
