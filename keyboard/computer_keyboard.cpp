@@ -26,9 +26,18 @@ bool IsDown(const MW& w, const ComputerKey& k) {
     return plat::Keyboard::AsyncKeyDown(static_cast<int>(KeyCode(w, k)));
 }
 
+// A release ends the note that the key's press started and no other. A key whose note
+// has ended already (or that has not sounded) sends its note-off at the pitch its note
+// has in the table now, and that ends nothing.
 void ReleaseKey(MW& w, const ComputerKey& k) {
     DrawPianoKey(w, k.note, false);
-    if (std::optional<int64_t> pitch = KeyPitch(w, k.note)) SendKeyNote(w, kComputerKeyPlayer, *pitch, 0);
+    std::optional<MW::ComputerKeyNote>& held = w.flagNote[static_cast<size_t>(k.flagIndex)];
+    if (held) {
+        StopKeyNote(w, kComputerKeyPlayer, held->pitch, held->number);
+    } else if (std::optional<int64_t> pitch = KeyPitch(w, kComputerKeyPlayer, k.note)) {
+        StopKeyNote(w, kComputerKeyPlayer, *pitch, 0);
+    }
+    held.reset();
 }
 
 }  // namespace
@@ -37,8 +46,8 @@ void MW::Ti0_Action(plat::Timer& /*t*/) {
     for (const ComputerKey& k : ComputerKeyMap) {
         const size_t f = static_cast<size_t>(k.flagIndex);
         if (IsDown(*this, k) && flag[f]) {
-            if (std::optional<int64_t> pitch = KeyPitch(*this, k.note))
-                SendKeyNote(*this, kComputerKeyPlayer, *pitch, kComputerKeyVelocity);
+            if (std::optional<int64_t> pitch = KeyPitch(*this, kComputerKeyPlayer, k.note))
+                flagNote[f] = ComputerKeyNote{*pitch, StartKeyNote(*this, kComputerKeyPlayer, *pitch, kComputerKeyVelocity)};
             DrawPianoKey(*this, k.note, true);
             flag[f] = false;
             continue;

@@ -60,7 +60,7 @@ bool MW::PianoCV_MouseDown(plat::Canvas& /*c*/, int64_t x, int64_t y) {
 
 void MW::PianoCV_MouseUp(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) {
     KeyPush(MDPoint, 0);
-    if (std::optional<int64_t> pitch = KeyPitch(*this, MDPoint)) SendKeyNote(*this, 0, *pitch, 0);
+    if (std::optional<int64_t> pitch = KeyPitch(*this, 0, MDPoint)) SendKeyNote(*this, 0, *pitch, 0);
 }
 
 void MW::PianoCV_MouseEnter(plat::Canvas& /*c*/) { SetMouseCursor("finger"); }

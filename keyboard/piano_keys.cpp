@@ -4,12 +4,15 @@
 #include "pictures/picture_rules.h"
 #include "platform/canvas.h"
 #include "platform/note_player.h"
+#include "sound/instrument_table.h"
 
 namespace kv {
 
-std::optional<int64_t> KeyPitch(const MW& w, int64_t note) {
+std::optional<int64_t> KeyPitch(const MW& w, int64_t player, int64_t note) {
     if (note < 0 || note >= static_cast<int64_t>(w.p.size())) return std::nullopt;
-    return w.p[static_cast<size_t>(note)];
+    const int64_t tuned = w.p[static_cast<size_t>(note)];
+    const plat::NotePlayer* np = w.NP(player);
+    return np ? PitchForInstrument(np->Instrument(), note, tuned) : tuned;
 }
 
 void SendKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity) {
@@ -17,6 +20,20 @@ void SendKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity) {
     if (!np) return;
     if (PianoNoteTrace) PianoNoteTrace(player, pitch, velocity);
     np->PlayNote(pitch, velocity);
+}
+
+int64_t StartKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity) {
+    plat::NotePlayer* np = w.NP(player);
+    if (!np) return 0;
+    if (PianoNoteTrace) PianoNoteTrace(player, pitch, velocity);
+    return np->StartNote(pitch, velocity);
+}
+
+void StopKeyNote(MW& w, int64_t player, int64_t pitch, int64_t number) {
+    plat::NotePlayer* np = w.NP(player);
+    if (!np) return;
+    if (PianoNoteTrace) PianoNoteTrace(player, pitch, 0);
+    np->StopNote(number);
 }
 
 void DrawPianoKey(MW& w, int64_t note, bool pressed) {

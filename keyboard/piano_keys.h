@@ -15,11 +15,17 @@ class MW;
 inline std::function<void(int64_t player, int64_t pitch, int64_t velocity)> PianoNoteTrace;
 inline std::function<void(int64_t note, bool pressed)> PianoDrawTrace;
 
-// The pitch of a MIDI note in the window's pitch table; nothing outside the table.
-std::optional<int64_t> KeyPitch(const MW& w, int64_t note);
+// The pitch NP(player) is given for a MIDI note: the pitch table's, or on a drum set the
+// key's own (its drum, whatever the tuning); nothing outside the pitch table.
+std::optional<int64_t> KeyPitch(const MW& w, int64_t player, int64_t note);
 
 // PlayNote(pitch, velocity) on NP(player); nothing when the player is missing.
 void SendKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity);
+
+// The same for a note of its own (NotePlayer::StartNote): its number, 0 when none sounds.
+// StopKeyNote ends that note only, sent as the note-off (player, pitch, 0).
+int64_t StartKeyNote(MW& w, int64_t player, int64_t pitch, int64_t velocity);
+void StopKeyNote(MW& w, int64_t player, int64_t pitch, int64_t number);
 
 // Draws the pressed or released picture of a key of 36 … 96 at its place into PianoCV's
 // backdrop and redraws that key's area of the piano; any other key, or a piano without a

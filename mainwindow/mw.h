@@ -9,9 +9,12 @@
 // Integer is int64_t, Double double, Boolean bool, String std::string (UTF-8),
 // Picture plat::PicturePtr. Control accessors return the member or nullptr.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +83,16 @@ public:
     bool sFlag = false;
     std::vector<std::string> noteString = std::vector<std::string>(1);
     std::vector<bool> flag = std::vector<bool>(100);  // key polling: true = key up and armed
+    // Key polling: the note each sounding computer key started on NP(0), by flag index (its
+    // pitch and its number with the note player), which the key's release ends whatever
+    // the pitch table holds by then and whichever other key sounds the same pitch.
+    struct ComputerKeyNote {
+        int64_t pitch = 0;
+        int64_t number = 0;
+    };
+    std::vector<std::optional<ComputerKeyNote>> flagNote = std::vector<std::optional<ComputerKeyNote>>(100);
+    // The pitch the last press of each MIDI note started through KeyPushH (0) and KeyPush (1).
+    std::array<std::map<int64_t, int64_t>, 2> startedPitch;
     int64_t keyboardFlag = 0;       // 0 JIS, 1 US
     std::vector<int64_t> key = std::vector<int64_t>(10);  // layout-dependent key codes
     std::vector<int64_t> notes = std::vector<int64_t>(1);

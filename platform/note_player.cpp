@@ -90,46 +90,58 @@ int NotePlayer::freeKeyNear(double cents) const {
 
 void NotePlayer::PlayNote(int64_t pitch, int64_t velocity) {
     if (velocity == 0) {
-        auto it = sounding_.find(pitch);
-        if (it == sounding_.end()) {
-            // The nearest sounding note within half a semitone, if any.
-            auto best = sounding_.end();
-            uint64_t bestDistance = kUnitsPerSemitone / 2 + 1;
-            for (auto s = sounding_.begin(); s != sounding_.end(); ++s) {
-                const uint64_t d = s->first > pitch ? static_cast<uint64_t>(s->first) - static_cast<uint64_t>(pitch)
-                                                    : static_cast<uint64_t>(pitch) - static_cast<uint64_t>(s->first);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = s;
-                }
-            }
-            it = best;
+        while (true) {
+            auto it = sounding_.find(pitch);
+            if (it == sounding_.end()) return;
+            release(it);
         }
-        if (it != sounding_.end()) release(it);
-        return;
     }
-    if (auto it = sounding_.find(pitch); it != sounding_.end()) release(it);
+    for (auto [it, end] = sounding_.equal_range(pitch); it != end; ++it) {
+        if (it->second.number == 0) {
+            release(it);
+            break;
+        }
+    }
+    start(pitch, velocity, 0);
+}
 
+int64_t NotePlayer::StartNote(int64_t pitch, int64_t velocity) {
+    if (velocity == 0) return 0;
+    return start(pitch, velocity, nextNumber_++) ? nextNumber_ - 1 : 0;
+}
+
+void NotePlayer::StopNote(int64_t number) {
+    if (number == 0) return;
+    for (auto it = sounding_.begin(); it != sounding_.end(); ++it) {
+        if (it->second.number == number) {
+            release(it);
+            return;
+        }
+    }
+}
+
+bool NotePlayer::start(int64_t pitch, int64_t velocity, int64_t number) {
     const int channel = drumKit_ ? channels_.drum : channels_.melodic;
-    if (channel < 0) return;
+    if (channel < 0) return false;
     const int vel = static_cast<int>(std::clamp<int64_t>(velocity < 0 ? 1 : velocity, 1, 127));
     const double cents = CentsOf(pitch);
     int key;
     if (drumKit_) {
         // A drum key chooses the sound; it is not tuned.
         key = NearestKey(cents);
-        if (!engine_->NoteOn(channel, key, vel)) return;
+        if (!engine_->NoteOn(channel, key, vel)) return false;
         ++drumHeld_[key];
     } else {
         key = freeKeyNear(cents);
-        if (key < 0) return;
-        if (!engine_->TuneKey(channel, key, cents) || !engine_->NoteOn(channel, key, vel)) return;
+        if (key < 0) return false;
+        if (!engine_->TuneKey(channel, key, cents) || !engine_->NoteOn(channel, key, vel)) return false;
         keyHeld_[key] = true;
     }
-    sounding_[pitch] = Slot{channel, key};
+    sounding_.emplace(pitch, Slot{channel, key, number});
+    return true;
 }
 
-void NotePlayer::release(std::map<int64_t, Slot>::iterator it) {
+void NotePlayer::release(std::multimap<int64_t, Slot>::iterator it) {
     const Slot slot = it->second;
     sounding_.erase(it);
     if (slot.channel == channels_.drum) {

@@ -276,6 +276,16 @@ constexpr InstrumentEntry kInstruments[] = {
 
 std::span<const InstrumentEntry> InstrumentTable() { return kInstruments; }
 
+bool IsDrumSetCode(int64_t code) {
+    constexpr int64_t kDrumBase = 16384;  // 128 × 128
+    return code > kDrumBase && code <= kDrumBase + 128;
+}
+
+int64_t PitchForInstrument(int64_t code, int64_t note, int64_t tuned) {
+    constexpr int64_t kUnitsPerSemitone = 256;
+    return IsDrumSetCode(code) ? note * kUnitsPerSemitone : tuned;
+}
+
 bool HasInstrumentFamily(int64_t family) {
     return family >= 0 && family < kFamilyRowCount && family != kFamilySeparatorRow;
 }

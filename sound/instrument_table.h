@@ -27,6 +27,13 @@ inline constexpr int64_t kFamilyRowCount = 18;
 // Every instrument, family by family, each family's rows in menu order (235 in all).
 std::span<const InstrumentEntry> InstrumentTable();
 
+// True for a code that names a GS drum set (16385 … 16512).
+bool IsDrumSetCode(int64_t code);
+// The pitch a note player with instrument `code` is given for MIDI note `note`, whose
+// tuned pitch is `tuned`: on a drum set a key picks its drum, so it plays the key itself
+// (note × 256) whatever the tuning; any other instrument plays the tuned pitch.
+int64_t PitchForInstrument(int64_t code, int64_t note, int64_t tuned);
+
 // True for a family row the table has (0 … 15 and 17).
 bool HasInstrumentFamily(int64_t family);
 // The family's name as the family popup shows it; empty for the separator or a row

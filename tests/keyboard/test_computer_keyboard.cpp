@@ -5,7 +5,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
+#include "platform/popup_menu.h"
 #include "platform/radio_button.h"
 
 using namespace kbtest;
@@ -162,12 +164,40 @@ TEST_F(ComputerKeyboard, BothCFiveKeysActAlone) {
     EXPECT_FALSE(Sounding(0, 72));
 }
 
-TEST_F(ComputerKeyboard, TheNoteOffCarriesThePitchOfTheRelease) {
-    Arm();
-    Press(6);
-    w->p[53] = 53 * 256 + 12;  // a tuning chosen while Z is held
-    EXPECT_EQ(Release(6), (std::vector<Note>{{0, 53 * 256 + 12, 0}}));
-    EXPECT_EQ(w->NP(0)->SoundingKey(53 * 256), -1);
+// The harmonic tuning puts C#, 10/9 above C, 82 cents above its equal-tempered pitch; a
+// tuning or key change while C# is held moves its pitch by more than half a semitone.
+TEST_F(ComputerKeyboard, AReleaseEndsTheNoteItsPressStartedWhateverThePitchTableDid) {
+    struct Retuning {
+        const char* name;
+        std::function<void(kv::MW&)> retune;
+    } retunings[] = {
+        {"tuning popup", [](kv::MW& m) { m.PMS()->SetListIndex(0); }},
+        {"key signature", [](kv::MW& m) { m.keyN = 2; m.HarmonicScale(); }},
+        {"pitch table", [](kv::MW& m) { m.p[61] += 3 * 256; }},
+    };
+    for (const Retuning& r : retunings) {
+        SCOPED_TRACE(r.name);
+        w->keyN = 0;
+        w->PMS()->SetListIndex(7);  // harmonic, in C
+        Arm();
+        const int64_t cSharp = Press(4).at(0).pitch;  // H: C#4
+        const int64_t fSharp = Press(1).at(0).pitch;  // S: F#3
+        w->KeyPush(61, 90);                            // C#4 of the on-screen piano
+        ASSERT_EQ(notes.back(), (Note{1, cSharp, 90}));
+        r.retune(*w);
+        const int64_t d = Press(45).at(0).pitch;  // N: D4, in the new tuning
+        EXPECT_EQ(Release(4), (std::vector<Note>{{0, cSharp, 0}}));
+        // In D the harmonic tuning puts D exactly where C# was in C: only D sounds there now.
+        EXPECT_EQ(w->NP(0)->SoundingKey(cSharp) >= 0, d == cSharp);
+        EXPECT_GE(w->NP(0)->SoundingKey(fSharp), 0);  // the other held keys sound on
+        EXPECT_GE(w->NP(0)->SoundingKey(d), 0);
+        w->KeyPush(61, 0);
+        EXPECT_EQ(notes.back(), (Note{1, cSharp, 0}));
+        EXPECT_EQ(w->NP(1)->SoundingKey(cSharp), -1);
+        Release(1);
+        Release(45);
+        for (int64_t pitch : {cSharp, fSharp, d}) EXPECT_EQ(w->NP(0)->SoundingKey(pitch), -1);
+    }
 }
 
 TEST_F(ComputerKeyboard, WithoutABackdropTheKeysStillSound) {

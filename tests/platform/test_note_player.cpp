@@ -171,18 +171,44 @@ TEST(NotePlayerNotes, NoteOffFindsItsNoteAcrossInstrumentChanges) {
     EXPECT_TRUE(FallsSilent(*r.engine));
 }
 
-// A tuning changed while a key is held: its note-off comes with the new pitch.
-TEST(NotePlayerNotes, NoteOffWithinHalfASemitoneEndsTheNearestNote) {
+// A note-off ends only the note of its own pitch: one near another note leaves that
+// note sounding (its own note-off, with the pitch it started at, ends it).
+TEST(NotePlayerNotes, NoteOffOfAnotherPitchEndsNoNote) {
     Rig r;
     r.player.PlayNote(64 * 256 - 36, 100);  // E4 in just intonation
     r.player.PlayNote(67 * 256, 100);
-    r.player.PlayNote(65 * 256, 0);  // F4: farther than half a semitone from both
+    for (int64_t near : {65 * 256, 64 * 256, 67 * 256 + 2, 67 * 256 - 1}) r.player.PlayNote(near, 0);
     EXPECT_EQ(r.player.SoundingKey(64 * 256 - 36), 64);
     EXPECT_EQ(r.player.SoundingKey(67 * 256), 67);
-    r.player.PlayNote(64 * 256, 0);  // E4 in equal temperament
-    EXPECT_EQ(r.player.SoundingKey(64 * 256 - 36), -1);
-    EXPECT_EQ(r.player.SoundingKey(67 * 256), 67);
-    r.player.PlayNote(67 * 256 + 2, 0);
+    r.player.PlayNote(64 * 256 - 36, 0);
+    r.player.PlayNote(67 * 256, 0);
+    EXPECT_TRUE(FallsSilent(*r.engine));
+}
+
+// Two keys that sound one pitch (a key pressed after a retuning lands where a held key
+// sounds): each note ends by its own number only; a note-off by pitch ends both.
+TEST(NotePlayerNotes, NotesStartedOnTheirOwnEndOnlyByTheirNumber) {
+    Rig r;
+    const int64_t pitch = 61 * 256 + 210;
+    const int64_t first = r.player.StartNote(pitch, 90);
+    const int64_t second = r.player.StartNote(pitch, 90);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    EXPECT_NE(first, second);
+    const int firstKey = r.player.SoundingKey(pitch);
+    r.player.StopNote(first);
+    EXPECT_GE(r.player.SoundingKey(pitch), 0);
+    EXPECT_NE(r.player.SoundingKey(pitch), firstKey);
+    r.player.StopNote(first);  // ended already: nothing
+    EXPECT_GE(r.player.SoundingKey(pitch), 0);
+    r.player.StopNote(second);
+    EXPECT_TRUE(FallsSilent(*r.engine));
+    EXPECT_EQ(r.player.StartNote(pitch, 0), 0);
+
+    r.player.StartNote(pitch, 90);
+    r.player.PlayNote(pitch, 90);  // a PlayNote note beside it
+    r.player.PlayNote(pitch, 0);
+    EXPECT_EQ(r.player.SoundingKey(pitch), -1);
     EXPECT_TRUE(FallsSilent(*r.engine));
 }
 

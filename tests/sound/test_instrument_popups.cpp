@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
 #include "tests/window_fixture.h"
 #include "platform/bevel_button.h"
 #include "platform/note_player.h"
+#include "platform/popup_menu.h"
 
 using namespace kv;
 
@@ -134,4 +136,40 @@ TEST_F(InstrumentWindow, DamagedStoredValuesRestoreFirstRows) {
         EXPECT_EQ(w->BBI1()->MenuValue(), 0) << row;
         ExpectInstrument(*w, 41);
     }
+}
+
+// A drum key picks its drum: with a drum set chosen every key of the on-screen piano and
+// of the computer keyboard plays the drum of its own number (the key's own pitch, which
+// the note player sounds as that drum), in every tuning and key; the harmonic tuning puts
+// C# of C near D, and A-flat major moves most keys off their own pitch.
+TEST_F(InstrumentWindow, ADrumKeyPlaysItsOwnDrumWhateverTheTuning) {
+    ASSERT_TRUE(w->BBI0()->SimulateMenuChoice(17));
+    std::vector<int64_t> sent;
+    kv::PianoNoteTrace = [&](int64_t, int64_t pitch, int64_t) { sent.push_back(pitch); };
+    w->PMS()->SetListIndex(7);  // harmonic, in C
+    w->KeyPush(61, 90);
+    EXPECT_EQ(w->NP(1)->SoundingKey(61 * 256), 61);  // C#4 plays drum 61
+    w->KeyPush(61, 0);
+    for (int64_t keyN : {0, 11}) {  // C major, A-flat major
+        w->keyN = keyN;
+        for (int64_t tuning = 0; tuning < 8; ++tuning) {
+            w->PMS()->SetListIndex(tuning);
+            for (int64_t key = 36; key <= 96; ++key) {
+                SCOPED_TRACE(testing::Message() << "key " << key << " tuning " << tuning << " keyN " << keyN);
+                sent.clear();
+                w->KeyPush(key, 90);
+                w->KeyPush(key, 0);
+                w->KeyPushH(key, 90);
+                w->KeyPushH(key, 0);
+                EXPECT_EQ(sent, std::vector<int64_t>(4, key * 256));
+            }
+        }
+    }
+
+    ASSERT_TRUE(w->BBI0()->SimulateMenuChoice(0));  // a melodic instrument plays the tuning
+    w->KeyPush(61, 90);
+    w->KeyPush(61, 0);
+    EXPECT_EQ(sent.back(), w->p[61]);
+    EXPECT_NE(w->p[61], 61 * 256);
+    kv::PianoNoteTrace = nullptr;
 }
