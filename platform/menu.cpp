@@ -6,11 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QWidget>
 
 #include <cctype>
 
 #include "platform/control.h"
+#include "platform/fonts.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -99,7 +102,45 @@ bool TakePrefix(std::string& s, const char* prefix) {
 
 QString MenuText(const std::string& text) { return QString::fromStdString(text).replace("&", "&&"); }
 
+constexpr double kMenuFontSize = 13;
+
+// Long menus scroll in one column instead of breaking into columns over the menu bar.
+class MenuLook : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == QStyle::SH_Menu_Scrollable) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// A menu of the menu bar: one that is taller than the screen below the bar is cut to fit
+// there and scrolls, so that it opens under its title and not over the bar.
+class BarMenu : public QMenu {
+public:
+    BarMenu(const QString& title, QMenuBar* bar) : QMenu(title, bar), bar_(bar) {}
+    QSize sizeHint() const override {
+        QSize size = QMenu::sizeHint();
+        if (QScreen* screen = bar_->screen()) {
+            const int below = screen->availableGeometry().bottom() - bar_->mapToGlobal(QPoint(0, bar_->height())).y();
+            if (below > 100 && size.height() > below) size.setHeight(below);
+        }
+        return size;
+    }
+
+private:
+    QMenuBar* bar_;
+};
+
+// Every menu in one Japanese font, so that digits and kana of a row never mix two fonts.
+void Dress(QMenu* menu) {
+    static MenuLook* look = new MenuLook;  // lives as long as the program's menus
+    menu->setStyle(look);
+    menu->setFont(ResolveFont("System", kMenuFontSize));
+}
+
 void AddItems(QMenu* menu, MenuItem& item, const std::function<void(MenuItem&)>& choose) {
+    Dress(menu);
     for (int64_t i = 0; i < item.Count(); ++i) {
         MenuItem* child = item.Item(i);
         if (!child->Visible) continue;
@@ -184,6 +225,7 @@ MenuItem* MenuItemOfAction(QAction* action) {
 
 QMenuBar* BuildQMenuBar(MenuBar& bar, Window* window, QWidget* parent) {
     auto* qbar = new QMenuBar(parent);
+    qbar->setFont(ResolveFont("System", kMenuFontSize));
     auto choose = [&bar](MenuItem& item) {
         if (!bar.HasHandler(item.Name) && StandardEdit(item.Name)) return;
         bar.Choose(item);
@@ -191,7 +233,8 @@ QMenuBar* BuildQMenuBar(MenuBar& bar, Window* window, QWidget* parent) {
     for (int64_t i = 0; i < bar.Count(); ++i) {
         MenuItem* top = bar.Item(i);
         if (!top->Visible || top->IsSeparator()) continue;
-        QMenu* menu = qbar->addMenu(MenuText(top->Text));
+        QMenu* menu = new BarMenu(MenuText(top->Text), qbar);
+        qbar->addMenu(menu);
         AddItems(menu, *top, choose);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar, window, menu, top, choose] {
             AutoEnable(bar);

@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QFontInfo>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/menu.h"
@@ -103,4 +107,31 @@ TEST_F(MenuFixture, TheQtMenuBarEnablesBeforeShowingAndDeliversChoices) {
     EXPECT_TRUE(edit->actions()[1]->isChecked());
     edit->actions()[2]->trigger();
     EXPECT_EQ(chosen, (std::vector<int64_t>{2}));
+}
+
+// A menu of many rows (the accompaniment patterns have 48) opens as one scrolling column
+// under its title, every row in one Japanese font.
+TEST_F(MenuFixture, ALongMenuScrollsInOneColumnUnderItsTitleInOneFont) {
+    MenuItem* many = bar.Append(std::make_unique<MenuItem>("伴奏パターン", "pattMenu"));
+    for (int i = 0; i < 60; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d：パターン", i);
+        many->Append(std::make_unique<MenuItem>(text, "patt"));
+    }
+    Window w;
+    w.SetMenuBar(&bar);
+    QMenuBar* qbar = w.frame()->findChild<QMenuBar*>();
+    ASSERT_NE(qbar, nullptr);
+    QMenu* menu = qbar->actions().back()->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu));
+    const QString family = QFontInfo(menu->font()).family();
+    EXPECT_TRUE(family.startsWith("IPA") || family.contains("CJK")) << family.toStdString();
+    EXPECT_EQ(QFontInfo(qbar->font()).family(), family);
+    // Never taller than the screen below the bar.
+    if (QScreen* screen = qbar->screen()) {
+        const int below = screen->availableGeometry().bottom() - qbar->mapToGlobal(QPoint(0, qbar->height())).y();
+        if (below > 100) EXPECT_LE(menu->sizeHint().height(), below);
+    }
 }
