@@ -18,7 +18,7 @@ namespace {
 // whether the score counts as changed is left as it was.
 void CloseAllNotes(MW& w) {
     const bool changed = w.NoteChanged;
-    while (NoteCV* n = w.ICV(1)) DeleteNote(*n);
+    DeleteNotesFrom(w, 1);
     w.NoteChanged = changed;
 }
 

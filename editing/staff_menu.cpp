@@ -80,7 +80,7 @@ bool MW::_EditBar_Action(int64_t index) {
 
 bool MW::_EditNote_Action() {
     if (Busy(*this)) return false;
-    while (NoteCV* n = ICV(1)) DeleteNote(*n);
+    DeleteNotesFrom(*this, 1);
     for (int64_t i = 0; i < 24; ++i) {
         NoteCV* n = NewNoteControl(*this);
         if (!n) break;

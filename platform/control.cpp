@@ -1,7 +1,12 @@
 #include "platform/control.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,14 +41,43 @@ void DeferDeletion(std::function<void()> destroy) {
 // Destroys a closed control from the event loop; if an event of it has started again in
 // the meantime, the control waits for that one to return.
 struct DeferredDeletion {
+    static void destroy(Control* raw) {
+        if (raw->eventDepth_ > 0) raw->pendingSelf_.reset(raw);
+        else delete raw;
+    }
     static void schedule(std::unique_ptr<Control> control) {
         Control* raw = control.release();
-        DeferDeletion([raw] {
-            if (raw->eventDepth_ > 0) raw->pendingSelf_.reset(raw);
-            else delete raw;
-        });
+        if (batch) {
+            batch->push_back(raw);
+            return;
+        }
+        DeferDeletion([raw] { destroy(raw); });
     }
+    // Closed while a batch is open: destroyed together, in the reverse order of closing.
+    static inline std::vector<Control*>* batch = nullptr;
 };
+
+void Window::CloseMembersFrom(const std::string& name, int64_t first) {
+    ControlArrayBase* array = Array(name);
+    if (!array) return;
+    std::vector<Control*> closing;
+    for (int64_t i = std::max<int64_t>(first, 0); i <= array->LastIndex(); ++i)
+        if (Control* c = array->At(i)) closing.push_back(c);
+    // Closed from the top down, so that no member moves; destroyed from the bottom up, as the
+    // toolkit drops a widget from the front of its parent's list at no cost.
+    std::vector<Control*> batch;
+    std::vector<Control*>* outer = std::exchange(DeferredDeletion::batch, &batch);
+    for (auto it = closing.rbegin(); it != closing.rend(); ++it) (*it)->Close();
+    DeferredDeletion::batch = outer;
+    if (batch.empty()) return;
+    if (outer) {
+        outer->insert(outer->end(), batch.begin(), batch.end());
+        return;
+    }
+    DeferDeletion([batch = std::move(batch)] {
+        for (auto it = batch.rbegin(); it != batch.rend(); ++it) DeferredDeletion::destroy(*it);
+    });
+}
 
 Control::EventScope::EventScope(Control& c) : c_(c) { ++c_.eventDepth_; }
 
@@ -87,11 +121,32 @@ void Control::SetWidth(int w) { SetBounds(Left(), Top(), w, height_); }
 void Control::SetHeight(int h) { SetBounds(Left(), Top(), width_, h); }
 
 void Control::SetBounds(int x, int y, int w, int h) {
+    const bool resized = std::max(0, w) != width_ || std::max(0, h) != height_;
     left_ = x - originX();
     top_ = y - originY();
     width_ = std::max(0, w);
     height_ = std::max(0, h);
-    if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+    if (!widget_) return;
+    widget_->setGeometry(left_, top_, width_, height_);
+    showWidget();
+    if (resized && childCount_ > 0 && window_)
+        for (Control* c : window_->Controls())
+            if (c->parent_ == this) c->showWidget();
+}
+
+bool Control::outsideParent() const {
+    // Only a control drawn straight on its parent control's own widget, with a size.
+    if (!parent_ || !widget_ || widget_->parentWidget() != parent_->widget_.data()) return false;
+    if (width_ <= 0 || height_ <= 0 || parent_->width_ <= 0 || parent_->height_ <= 0) return false;
+    return !QRect(left_, top_, width_, height_).intersects(QRect(0, 0, parent_->width_, parent_->height_));
+}
+
+void Control::showWidget() {
+    // A control wholly outside its parent (a note far along the staff) keeps its widget
+    // hidden: the toolkit then spends nothing on it when it draws its siblings.
+    if (!widget_ || !widget_->parentWidget()) return;
+    const bool shown = visible_ && !closed_ && !outsideParent();
+    if (widget_->isHidden() == shown) widget_->setVisible(shown);
 }
 
 bool Control::Visible() const { return visible_; }
@@ -99,7 +154,7 @@ bool Control::Visible() const { return visible_; }
 void Control::SetVisible(bool visible) {
     visible_ = visible;
     // A widget without a Qt parent would become a window of its own: it shows once placed.
-    if (widget_ && widget_->parentWidget() && !closed_) widget_->setVisible(visible);
+    showWidget();
 }
 
 bool Control::Enabled() const { return enabled_; }
@@ -121,7 +176,9 @@ void Control::SetParent(Control* parent, int page) {
     for (Control* p = parent; p; p = p->parent_)
         if (p == this) return;  // a control cannot lie on itself
     int x = Left(), y = Top();
+    if (parent_) --parent_->childCount_;
     parent_ = parent;
+    if (parent_) ++parent_->childCount_;
     page_ = parent ? page : -1;
     left_ = x - originX();
     top_ = y - originY();
@@ -141,11 +198,30 @@ void Control::relocate() {
     QWidget* container = qtContainer();
     if (container && widget_->parentWidget() != container) widget_->setParent(container);
     widget_->setGeometry(left_, top_, width_, height_);
-    if (widget_->parentWidget()) widget_->setVisible(visible_ && !closed_);
+    showWidget();
 }
 
+namespace {
+
+// Whether any of the widget lies inside its window, through every parent's edges: a widget
+// wholly outside (a note far along the staff) has nothing to redraw, and asking Qt to redraw
+// it costs as much as a visible one (a pass over all its siblings).
+bool InsideItsWindow(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* p = w; !p->isWindow(); p = p->parentWidget()) {
+        const QWidget* up = p->parentWidget();
+        if (!up) break;
+        r.translate(p->pos());
+        r &= up->rect();
+        if (r.isEmpty()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Control::Refresh() {
-    if (!widget_ || refreshPending_) return;
+    if (!widget_ || refreshPending_ || !InsideItsWindow(widget_)) return;
     constexpr double kFrameUs = 1e6 / 60;
     double now = Microseconds();
     if (now - lastRefreshUs_ >= kFrameUs) {
@@ -163,7 +239,7 @@ void Control::Refresh() {
 }
 
 void Control::RefreshRect(int x, int y, int width, int height) {
-    if (!widget_ || refreshPending_ || width <= 0 || height <= 0) return;
+    if (!widget_ || refreshPending_ || width <= 0 || height <= 0 || !InsideItsWindow(widget_)) return;
     widget_->update(x, y, width, height);
 }
 
@@ -184,8 +260,10 @@ void Control::Close() {
     if (widget_) widget_->hide();
     if (!window_) return;  // not on a window: its owner destroys it
     // Controls lying on this one go with it.
-    for (Control* c : window_->Controls())
-        if (c->parent_ == this) c->Close();
+    if (childCount_ > 0)
+        for (Control* c : window_->Controls())
+            if (c->parent_ == this) c->Close();
+    if (parent_) --parent_->childCount_;
     std::unique_ptr<Control> self = window_->detach(this);
     window_ = nullptr;
     if (!self) return;

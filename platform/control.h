@@ -121,6 +121,8 @@ private:
     friend class Window;
     friend struct DeferredDeletion;
     void relocate();
+    bool outsideParent() const;
+    void showWidget();
     int originX() const;
     int originY() const;
     QWidget* qtContainer() const;
@@ -131,7 +133,9 @@ private:
     double lastRefreshUs_ = -1e18;
     bool refreshPending_ = false;
     Window* window_ = nullptr;
+    size_t windowSlot_ = 0;  // its place in the window's list of controls
     Control* parent_ = nullptr;
+    int childCount_ = 0;     // controls that lie on this one
     int page_ = -1;
     // Place relative to the parent control's top-left corner (the window's without one).
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

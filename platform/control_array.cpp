@@ -5,38 +5,41 @@
 namespace plat {
 
 Control* ControlArrayBase::At(int64_t index) const {
-    auto it = members_.find(index);
-    return it == members_.end() ? nullptr : it->second;
+    if (index < 0 || index >= static_cast<int64_t>(slots_.size())) return nullptr;
+    return slots_[static_cast<size_t>(index)];
 }
 
-int64_t ControlArrayBase::LastIndex() const { return members_.empty() ? -1 : members_.rbegin()->first; }
+int64_t ControlArrayBase::LastIndex() const { return static_cast<int64_t>(slots_.size()) - 1; }
 
 std::vector<Control*> ControlArrayBase::Members() const {
     std::vector<Control*> out;
-    out.reserve(members_.size());
-    for (const auto& [index, member] : members_) out.push_back(member);
+    out.reserve(static_cast<size_t>(count_));
+    for (Control* member : slots_)
+        if (member) out.push_back(member);
     return out;
 }
 
 void ControlArrayBase::Insert(Control* member) {
     if (!member) throw std::invalid_argument("no control to add to " + name_);
-    if (members_.count(member->Index))
-        throw std::invalid_argument(name_ + "(" + std::to_string(member->Index) + ") exists already");
-    members_.emplace(member->Index, member);
+    const int64_t index = member->Index;
+    const std::string named = name_ + "(" + std::to_string(index) + ")";
+    if (index < 0 || index > kMaxIndex) throw std::invalid_argument(named + ": no such index");
+    const size_t slot = static_cast<size_t>(index);
+    if (slot < slots_.size() && slots_[slot]) throw std::invalid_argument(named + " exists already");
+    if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+    slots_[slot] = member;
+    ++count_;
 }
 
 void ControlArrayBase::Remove(Control* member) {
-    auto it = members_.find(member ? member->Index : 0);
-    if (!member || it == members_.end() || it->second != member) return;
-    it = members_.erase(it);
-    // Every member above moves down one index, in rising order so that none collides.
-    while (it != members_.end()) {
-        Control* moved = it->second;
-        int64_t index = it->first - 1;
-        it = members_.erase(it);
-        moved->Index = index;
-        members_.emplace_hint(it, index, moved);
-    }
+    if (!member || At(member->Index) != member) return;
+    const size_t slot = static_cast<size_t>(member->Index);
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(slot));
+    --count_;
+    // Every member above moves down one index, gaps with them.
+    for (size_t i = slot; i < slots_.size(); ++i)
+        if (slots_[i]) slots_[i]->Index = static_cast<int64_t>(i);
+    while (!slots_.empty() && !slots_.back()) slots_.pop_back();
 }
 
 }  // namespace plat

@@ -208,7 +208,8 @@ Window::~Window() {
     auto& reg = Registry();
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
     // Controls go first, the ones made last first, so children go before their parents.
-    for (auto& c : controls_) c->window_ = nullptr;
+    for (auto& c : controls_)
+        if (c) c->window_ = nullptr;
     while (!controls_.empty()) controls_.pop_back();
     singles_.clear();
     arrays_.clear();
@@ -329,17 +330,29 @@ void Window::adopt(std::unique_ptr<Control> control) {
         array->Insert(c);
     }
     c->window_ = this;
+    c->windowSlot_ = controls_.size();
     controls_.push_back(std::move(control));
+    ++liveControls_;
     c->relocate();
 }
 
 std::unique_ptr<Control> Window::detach(Control* control) {
     if (auto s = singles_.find(control->Name); s != singles_.end() && s->second == control) singles_.erase(s);
     if (auto a = arrays_.find(control->Name); a != arrays_.end()) a->second->Remove(control);
-    auto it = std::find_if(controls_.begin(), controls_.end(), [&](const auto& p) { return p.get() == control; });
-    if (it == controls_.end()) return nullptr;
-    std::unique_ptr<Control> out = std::move(*it);
-    controls_.erase(it);
+    const size_t slot = control->windowSlot_;
+    if (slot >= controls_.size() || controls_[slot].get() != control) return nullptr;
+    std::unique_ptr<Control> out = std::move(controls_[slot]);
+    --liveControls_;
+    // Closed places are dropped once they are the greater part of the list.
+    if (controls_.size() > 64 && liveControls_ < controls_.size() / 2) {
+        size_t kept = 0;
+        for (auto& c : controls_) {
+            if (!c) continue;
+            c->windowSlot_ = kept;
+            controls_[kept++] = std::move(c);
+        }
+        controls_.resize(kept);
+    }
     return out;
 }
 
@@ -361,12 +374,13 @@ ControlArrayBase* Window::Array(const std::string& name) const {
 
 std::vector<Control*> Window::Controls() const {
     std::vector<Control*> out;
-    out.reserve(controls_.size());
-    for (const auto& c : controls_) out.push_back(c.get());
+    out.reserve(liveControls_);
+    for (const auto& c : controls_)
+        if (c) out.push_back(c.get());
     return out;
 }
 
-int64_t Window::ControlCount() const { return static_cast<int64_t>(controls_.size()); }
+int64_t Window::ControlCount() const { return static_cast<int64_t>(liveControls_); }
 
 void Window::RunOpenEvents() {
     for (Control* c : Controls()) {

@@ -90,6 +90,9 @@ public:
     Control* ControlByName(const std::string& name) const;
     Control* ControlByNameIndex(const std::string& name, int64_t index) const;
     ControlArrayBase* Array(const std::string& name) const;
+    // Closes the members of the array `name` from index `first` on, as Close does one by one,
+    // in time proportional to the members closed: none is left above a closed one to move.
+    void CloseMembersFrom(const std::string& name, int64_t first);
     // Every control in the order it was added (closed ones left out).
     std::vector<Control*> Controls() const;
     int64_t ControlCount() const;
@@ -127,7 +130,9 @@ private:
     std::unique_ptr<Impl> impl_;
     PicturePtr backdrop_;
     MenuBar* menuBar_ = nullptr;
+    // In the order added; a closed control leaves an empty place until the list is compacted.
     std::vector<std::unique_ptr<Control>> controls_;
+    size_t liveControls_ = 0;
     std::map<std::string, Control*> singles_;
     std::map<std::string, std::unique_ptr<ControlArrayBase>> arrays_;
 };

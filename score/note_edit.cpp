@@ -1,5 +1,7 @@
 #include "score/note_edit.h"
 
+#include <algorithm>
+
 #include "mainwindow/mw.h"
 #include "platform/note_player.h"
 #include "score/key_signature.h"
@@ -43,6 +45,16 @@ void DeleteNote(NoteCV& n) {
     // Closing inside the note's own event detaches it at once; it is destroyed after
     // the event returns.
     n.Close();
+}
+
+void DeleteNotesFrom(MW& w, int64_t first) {
+    first = std::max<int64_t>(first, 0);
+    plat::ControlArrayBase* icv = w.Array("ICV");
+    if (!icv || icv->LastIndex() < first) return;
+    for (int64_t& place : w.PPlace)
+        if (place >= first) place = kNoNoteControl;
+    w.NoteChanged = true;
+    w.CloseMembersFrom("ICV", first);
 }
 
 NoteState StateOf(const NoteCV& n) {

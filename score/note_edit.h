@@ -36,6 +36,9 @@ void ForgetClosedNote(std::vector<int64_t>& places, int64_t closed);
 // Deletes the note from the score: the playback schedule forgets it, the score is marked
 // changed and the control is closed (the members above it move down one index).
 void DeleteNote(NoteCV& n);
+// Deletes every note from ICV(first) on, as DeleteNote does one by one, from the last down,
+// so that no member above a closed one is left to move: the cost is that of the notes closed.
+void DeleteNotesFrom(MW& w, int64_t first);
 
 // What an edit of one note may change, for telling whether it did.
 struct NoteState {

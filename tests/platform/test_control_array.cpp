@@ -156,6 +156,82 @@ TEST(Control, ControlsLyingOnAClosedControlCloseWithIt) {
     EXPECT_TRUE(gone);
 }
 
+TEST_F(ArrayFixture, ClosingTheMembersFromAnIndexOnKeepsTheOnesBelowAndTheControlsOrder) {
+    bool gone[6] = {};
+    std::vector<Probe*> p;
+    auto single = std::make_unique<Canvas>();
+    single->Name = "MCV";
+    for (int64_t i = 0; i < 6; ++i) {
+        if (i == 3) w.AddControl(std::move(single));  // another control between the members
+        p.push_back(w.AddControl(std::make_unique<Probe>(i, &gone[static_cast<size_t>(i)])));
+    }
+    p[4]->Close();  // a gap closed already: the members above moved down
+    w.CloseMembersFrom("ICV", 2);
+    EXPECT_EQ(w.Array("ICV")->Count(), 2);
+    EXPECT_EQ(w.Array("ICV")->LastIndex(), 1);
+    EXPECT_EQ(At(0), p[0]);
+    EXPECT_EQ(At(1), p[1]);
+    for (size_t i = 2; i < 6; ++i) EXPECT_TRUE(p[i]->IsClosed()) << i;
+    std::vector<std::string> names;
+    for (Control* c : w.Controls()) names.push_back(c->Name + std::to_string(c->Index));
+    EXPECT_EQ(names, (std::vector<std::string>{"ICV0", "ICV1", "MCV" + std::to_string(Control::kSingleIndex)}));
+    EXPECT_EQ(w.ControlCount(), 3);
+    EXPECT_FALSE(gone[2]);  // destroyed from the event loop, like a single Close
+    Settle();
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(gone[i], i >= 2) << i;
+    // Nothing from an index past the last, or of an array that does not exist.
+    w.CloseMembersFrom("ICV", 5);
+    w.CloseMembersFrom("NoSuchArray", 0);
+    EXPECT_EQ(w.ControlCount(), 3);
+    // New members go on after the last one left.
+    EXPECT_EQ(Add(w.Array("ICV")->NextIndex())->Index, 2);
+}
+
+TEST(ControlArray, AnIndexOutsideTheArraysRangeIsRefused) {
+    ControlArrayBase st("ST");
+    for (int64_t bad : {int64_t(-1), ControlArrayBase::kMaxIndex + 1, INT64_MAX}) {
+        Probe p(bad);
+        EXPECT_THROW(st.Insert(&p), std::invalid_argument) << bad;
+    }
+    EXPECT_EQ(st.Count(), 0);
+    EXPECT_EQ(st.LastIndex(), -1);
+}
+
+TEST(Control, AControlWhollyOutsideItsParentHidesItsWidgetUntilItComesBack) {
+    Window w;
+    w.SetBounds(0, 0, 400, 200);
+    auto staff = std::make_unique<Canvas>();
+    staff->Name = "MCV";
+    Canvas* mcv = w.AddControl(std::move(staff));
+    mcv->SetBounds(10, 10, 200, 100);
+    Probe* note = w.AddControl(std::make_unique<Probe>(1));
+    note->SetParent(mcv);
+    w.Show();
+    auto shown = [&] { return note->widget()->isVisible(); };
+    const struct {
+        int left;  // window coordinates: the staff spans 10 … 209
+        bool shown;
+    } cases[] = {{50, true}, {205, true}, {210, false}, {-5, false}, {-4, true}, {5000, false}};
+    for (const auto& c : cases) {
+        note->SetBounds(c.left, 20, 15, 35);
+        EXPECT_EQ(shown(), c.shown) << c.left;
+        EXPECT_TRUE(note->Visible()) << c.left;
+        EXPECT_EQ(note->Left(), c.left);
+    }
+    // Scrolled back into view, or its parent grown to reach it.
+    note->SetBounds(300, 20, 15, 35);
+    mcv->Scroll(-200, 0);
+    EXPECT_TRUE(shown());
+    mcv->Scroll(200, 0);
+    EXPECT_FALSE(shown());
+    mcv->SetBounds(10, 10, 380, 100);
+    EXPECT_TRUE(shown());
+    // Hidden by its own setting it stays hidden wherever it goes.
+    note->SetVisible(false);
+    note->SetBounds(50, 20, 15, 35);
+    EXPECT_FALSE(shown());
+}
+
 TEST(Control, GuardedCastTellsMemberClassesApart) {
     Probe icv(1);
     EXPECT_EQ(MemberCast<Canvas>(&icv, "MW.ICV"), &icv);
