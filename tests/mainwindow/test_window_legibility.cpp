@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/signature_tables.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
@@ -31,6 +32,8 @@
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 #include "platform/timer.h"
+#include "sound/instrument_table.h"
+#include "sound/tempo_volume.h"
 
 namespace kv {
 namespace {
@@ -216,6 +219,18 @@ protected:
     QWidget* Top() { return w().widget(); }
 };
 
+// The room lies inside the control, the text inside the room, and no sibling above on it.
+void ExpectWhole(const Caption& cap, const QWidget* top) {
+    plat::Control* c = cap.control;
+    const std::string who = Str(*c) + " \"" + cap.text.toStdString() + "\"";
+    EXPECT_TRUE(QRect(InWindow(c->widget(), top), c->widget()->size()).contains(cap.room)) << who;
+    EXPECT_LE(cap.shown.width(), cap.room.width()) << who << " is wider than its room";
+    EXPECT_LE(cap.shown.height(), cap.room.height() + 1) << who << " is taller than its room";
+    EXPECT_TRUE(cap.room.adjusted(-1, -1, 1, 1).contains(cap.shown)) << who;
+    for (const auto& [sibling, rect] : Above(c->widget(), top))
+        EXPECT_FALSE(rect.intersects(cap.shown)) << who << " lies under a sibling at " << rect.x() << "," << rect.y();
+}
+
 TEST_F(WindowAsRead, EveryCaptionIsWholeInItsRoomAndUnderNoSibling) {
     for (const State& s : kStates) {
         SCOPED_TRACE(s.name);
@@ -224,19 +239,44 @@ TEST_F(WindowAsRead, EveryCaptionIsWholeInItsRoomAndUnderNoSibling) {
         for (plat::Control* c : w().Controls()) {
             for (const Caption& cap : CaptionsOf(*c, Top())) {
                 ++checked;
-                const std::string who = Str(*c) + " \"" + cap.text.toStdString() + "\"";
-                // The room lies inside the control, and the text inside the room.
-                EXPECT_TRUE(QRect(InWindow(c->widget(), Top()), c->widget()->size()).contains(cap.room)) << who;
-                EXPECT_LE(cap.shown.width(), cap.room.width()) << who << " is wider than its room";
-                EXPECT_LE(cap.shown.height(), cap.room.height() + 1) << who << " is taller than its room";
-                EXPECT_TRUE(cap.room.adjusted(-1, -1, 1, 1).contains(cap.shown)) << who;
-                for (const auto& [sibling, rect] : Above(c->widget(), Top()))
-                    EXPECT_FALSE(rect.intersects(cap.shown)) << who << " lies under a sibling at " << rect.x() << ","
-                                                             << rect.y();
+                ExpectWhole(cap, Top());
             }
         }
         EXPECT_GT(checked, 90);
     }
+}
+
+// Texts the program writes at run time fit as the design texts do: every instrument family
+// and instrument, every tempo name and number, every key name, the playing and loading
+// messages.
+TEST_F(WindowAsRead, RunTimeCaptionsAreWholeToo) {
+    Enter(kStates[0]);
+    auto tryLabel = [&](plat::Label* l, const std::string& text) {
+        const std::string was = l->Text();
+        const bool shown = l->Visible();
+        l->SetText(text);
+        l->SetVisible(true);
+        for (const Caption& cap : CaptionsOf(*l, Top())) ExpectWhole(cap, Top());
+        l->SetText(was);
+        l->SetVisible(shown);
+    };
+    auto tryButton = [&](plat::BevelButton* b, std::string_view text) {
+        const std::string was = b->Caption();
+        b->SetCaption(std::string(text));
+        for (const Caption& cap : CaptionsOf(*b, Top())) ExpectWhole(cap, Top());
+        b->SetCaption(was);
+    };
+    for (int64_t f = 0; f < kFamilyRowCount; ++f)
+        if (HasInstrumentFamily(f)) tryButton(w().BBI0(), InstrumentFamilyName(f));
+    for (const InstrumentEntry& e : InstrumentTable()) tryButton(w().BBI1(), e.name);
+    for (int64_t step = 0; step < 16; ++step) {
+        const auto tempo = TempoOfStep(step);
+        ASSERT_TRUE(tempo);
+        tryLabel(w().ST(11), tempo->name);
+        tryLabel(w().ST(5), tempo->shown);
+    }
+    for (int64_t key = 0; key <= 14; ++key) tryLabel(w().ST(34), KeyNameOf(key));
+    for (int64_t message : {7, 13, 17}) tryLabel(w().ST(message), w().ST(message)->Text());
 }
 
 TEST_F(WindowAsRead, TheTransportCaptionNamesEachButtonOverIt) {
