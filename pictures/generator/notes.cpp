@@ -1,7 +1,9 @@
 // Notes and rests of every duration code, the playing highlight, the accidental signs and
 // the tempo mark. A note picture is seen through a 15 × 35 note control whose top edge is
-// the note's staff row: the head sits 18 pixels down in every picture. Rests are placed
-// with the staff's middle line 8 pixels down.
+// the note's staff row: the head sits 18 pixels down in every picture. The note control
+// paints the accidental sign at its left edge and the velocity digit from x 7 on, below the
+// head's centre, so the head stands right of the sign, the stem at its right (flags beyond
+// it) or at its left going down. Rests are placed with the staff's middle line 8 pixels down.
 
 #include <QPainterPath>
 
@@ -12,9 +14,10 @@ namespace {
 
 using glyph::Head;
 
-constexpr double kHeadX = 7.5, kHeadY = 18.5;  // the head's centre, the same in all 32 notes
-constexpr double kHeadW = 7.2, kHeadH = 5.2;
-constexpr double kStemUpX = 10.5, kStemDownX = 4.5;  // one-pixel columns at the head's sides
+constexpr double kHeadX = 9.0, kHeadY = 18.5;  // the head's centre, the same in all 32 notes
+constexpr double kHeadW = 6.2, kHeadH = 4.8;
+constexpr double kStemUpX = 11.6, kStemDownX = 6.4;  // one-pixel columns at the head's sides
+constexpr double kFlagLength = 3.2;                  // flags reach to the frame's right edge
 constexpr double kRestMiddle = 8.5;  // the middle staff line in a rest picture
 constexpr double kSpace = 6.0;       // staff space
 
@@ -40,7 +43,24 @@ constexpr Duration kDurations[16] = {
 void Dots(QPainter& p, double x, double y, int count) {
     p.setPen(Qt::NoPen);
     p.setBrush(art::kInk);
-    for (int i = 0; i < count; ++i) p.drawEllipse(QPointF(x + i * 2.3, y), count > 1 ? 0.95 : 1.15, count > 1 ? 0.95 : 1.15);
+    const double r = count > 1 ? 0.75 : 1.0;
+    for (int i = 0; i < count; ++i) p.drawEllipse(QPointF(x + i * 1.75, y), r, r);
+}
+
+// Flags of an eighth and shorter: one or two as curved flags; three and four as short
+// slanting strokes set apart so that each can be counted.
+void NoteFlags(QPainter& p, QPointF tip, int count, bool up) {
+    if (count <= 2) {
+        glyph::Flags(p, tip, count, up, 3.6, kFlagLength, art::kInk);
+        return;
+    }
+    const double dir = up ? 1 : -1;
+    const double spacing = count == 3 ? 3.4 : 2.9;
+    p.setPen(QPen(art::kInk, 1.25, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(tip.x(), tip.y() + dir * (0.6 + i * spacing));
+        p.drawLine(a, a + QPointF(kFlagLength, dir * 1.9));
+    }
 }
 
 void Triplet(QPainter& p, QRectF box) { glyph::Digits(p, box, "3", 7.5, art::kInk, true); }
@@ -50,7 +70,9 @@ QImage Note(const Duration& d, bool up) {
     QPainter p(&image);
     art::Smooth(p);
     if (d.head == Head::Whole)
-        glyph::NoteHead(p, {kHeadX, kHeadY}, 8.6, 5.6, Head::Whole, art::kInk);
+        glyph::NoteHead(p, {kHeadX, kHeadY}, 7.0, 5.0, Head::Whole, art::kInk);
+    else if (d.head == Head::Open)
+        glyph::NoteHead(p, {kHeadX, kHeadY}, 6.8, 5.0, d.head, art::kInk);
     else
         glyph::NoteHead(p, {kHeadX, kHeadY}, kHeadW, kHeadH, d.head, art::kInk);
     if (d.stem) {
@@ -60,16 +82,17 @@ QImage Note(const Duration& d, bool up) {
         if (up) {
             const double top = d.flags >= 3 ? 0.5 : 1.5;
             p.drawLine(QPointF(kStemUpX, kHeadY - 0.8), QPointF(kStemUpX, top));
-            glyph::Flags(p, {kStemUpX - 0.5, top}, d.flags, true, 3.3, 4.4, art::kInk);
+            NoteFlags(p, {kStemUpX - 0.5, top}, d.flags, true);
         } else {
-            const double bottom = d.flags >= 3 ? 34.5 : 33.5;
+            const double bottom = 34.5;
             p.drawLine(QPointF(kStemDownX, kHeadY + 0.8), QPointF(kStemDownX, bottom));
-            glyph::Flags(p, {kStemDownX + 0.5, bottom}, d.flags, false, 3.3, 4.4, art::kInk);
+            NoteFlags(p, {kStemDownX + 0.5, bottom}, d.flags, false);
         }
     }
     // Dots stand in the space beside the head, a little above its centre.
-    if (d.dots) Dots(p, d.dots == 2 ? 12.2 : 13.2, kHeadY - 1.5, d.dots);
-    if (d.triplet) Triplet(p, up ? QRectF(1.0, 0.0, 6.0, 8.0) : QRectF(8.5, 27.0, 6.0, 8.0));
+    if (d.dots) Dots(p, d.dots == 2 ? 12.6 : 13.4, kHeadY - 1.5, d.dots);
+    // The triplet mark stands in the corner the stem leaves free, clear of the sign.
+    if (d.triplet) Triplet(p, up ? QRectF(0.0, 0.0, 6.0, 8.0) : QRectF(8.5, 0.0, 6.0, 8.0));
     p.end();
     return art::TransparentShape(image);
 }
@@ -154,7 +177,7 @@ QImage Sign(void (*draw)(QPainter&, QPointF, double, double, const QColor&), dou
     QPainter p(&image);
     art::Smooth(p);
     // The sign picture is painted 6 pixels below the note's top: its centre meets the head.
-    draw(p, {3.0, kHeadY - 6.0}, kSpace, width, art::kInk);
+    draw(p, {2.8, kHeadY - 6.0}, kSpace, width, art::kInk);
     p.end();
     return art::TransparentShape(image);
 }

@@ -53,6 +53,14 @@ QImage StaffPreview(const art::Registry& pictures) {
     for (const Placed& n : kNotes) {
         Put(p, pictures, n.picture, n.left, n.top);
         if (*n.sign) Put(p, pictures, n.sign, n.left, n.top + 6);
+        if (n.picture[0] != 'r') {
+            // The velocity digit, as the note control paints it.
+            QFont digit("IPAGothic");
+            digit.setPixelSize(11);
+            p.setFont(digit);
+            p.setPen(Qt::black);
+            p.drawText(n.left + 7, n.top + 27, "9");
+        }
         if (n.lit) Put(p, pictures, "nOn", n.left, n.top);
     }
     p.end();

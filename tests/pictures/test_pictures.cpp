@@ -72,7 +72,8 @@ TEST(Pictures, TransparentShapesHaveSeeThroughAndDrawnPixels) {
 }
 
 // A note's pitch is its control's top edge: every note picture has its head, and nothing
-// else as wide, on the rows round row 18.
+// else as wide, on the rows round row 18; the head stands right of the accidental sign,
+// which the note control paints at its left edge, 6 pixels down.
 TEST(Pictures, NoteHeadsSitAtOneHeight) {
     for (char family : {'n', 'u'})
         for (char code : std::string("0123456789ABCDEF")) {
@@ -80,22 +81,23 @@ TEST(Pictures, NoteHeadsSitAtOneHeight) {
             SCOPED_TRACE(name);
             plat::PicturePtr pic = PictureNamed(name)();
             ASSERT_NE(pic, nullptr);
-            // Rows inked right across the five columns between the two stems.
+            // Rows inked at both edges of the head, the columns of the two stems.
             std::set<int> wide;
-            for (int y = 0; y < pic->Height(); ++y) {
-                int first = -1, last = -1;
-                for (int x = 5; x <= 9; ++x) {
-                    if (!IsInk(pic, x, y)) continue;
-                    if (first < 0) first = x;
-                    last = x;
-                }
-                if (first == 5 && last == 9) wide.insert(y);
-            }
+            for (int y = 0; y < pic->Height(); ++y)
+                if (IsInk(pic, 6, y) && IsInk(pic, 11, y)) wide.insert(y);
             ASSERT_FALSE(wide.empty());
             EXPECT_TRUE(wide.count(18));
             EXPECT_GE(*wide.begin(), 15);
             EXPECT_LE(*wide.rbegin(), 21);
+            for (int y = 12; y <= 25; ++y)
+                for (int x = 0; x <= 4; ++x) EXPECT_FALSE(IsInk(pic, x, y)) << "the sign's place at " << x << "," << y;
         }
+    for (PictureAccessor sign : {Sh, Fl, Nt}) {
+        plat::PicturePtr pic = sign();
+        ASSERT_NE(pic, nullptr);
+        for (int y = 0; y < pic->Height(); ++y)
+            for (int x = 6; x < pic->Width(); ++x) EXPECT_FALSE(IsInk(pic, x, y)) << PictureName(sign) << " at " << x;
+    }
 }
 
 // The staff lines lie where notes show their heads: sheet row 15 + 3r for staff row r, in
