@@ -9,17 +9,6 @@
 
 namespace kv {
 
-namespace {
-
-bool IsBlackKey(int64_t pitch) {
-    switch (((pitch % 12) + 12) % 12) {
-        case 1: case 3: case 6: case 8: case 10: return true;
-        default: return false;
-    }
-}
-
-}  // namespace
-
 ChordNoteSigns ChordNoteSpelling(int64_t pitch, int64_t keyN) {
     int64_t row = pitch;
     int64_t sign = 0;

@@ -2,17 +2,11 @@
 #include "chords/spelled_note.h"
 
 #include "score/key_signature.h"
+#include "score/staff_geometry.h"
 
 namespace kv {
 
 namespace {
-
-bool IsBlackKey(int64_t pitch) {
-    switch (((pitch % 12) + 12) % 12) {
-        case 1: case 3: case 6: case 8: case 10: return true;
-        default: return false;
-    }
-}
 
 int64_t SignOf(int64_t sf) { return sf > 0 ? 1 : sf < 0 ? 2 : 0; }
 

@@ -21,16 +21,12 @@ int64_t NaturalNoteOfTop(int64_t top) {
     return StaffRowPitch(static_cast<int64_t>(r));
 }
 
-namespace {
-
 bool IsBlackKey(int64_t pitch) {
     switch (((pitch % 12) + 12) % 12) {
         case 1: case 3: case 6: case 8: case 10: return true;
         default: return false;
     }
 }
-
-}  // namespace
 
 int64_t NotePosition(int64_t pitch) {
     if (pitch < 21 || pitch > 108) return kStaffBottomRow;

@@ -24,6 +24,8 @@ int64_t NaturalNoteOfTop(int64_t top);
 // Top of a MIDI pitch: a black key stands on the row of the natural above it; a pitch
 // outside 21 … 108 gives the lowest row.
 int64_t NotePosition(int64_t pitch);
+// C#, D#, F#, G# and A# of every octave.
+bool IsBlackKey(int64_t pitch);
 // Top of a natural MIDI pitch, octave by octave from C4 at 144; not bounded to the staff
 // (0 gives 249). A black key lands on the row of the natural below it.
 int64_t NoteLine(int64_t pitch);
