@@ -36,9 +36,11 @@ QImage DisplayPanel(int w, int h) {
     return image;
 }
 
-// Cream paper with faint ruled bands and a staff drawn across it; the score list's rows
-// show consecutive bands of it.
+// Cream paper ruled on the score list's row lines (rows of 16 pixels), with a faint staff
+// right of x 30: every column of the list shows the picture from its own left edge, and the
+// narrow number column then shows only paper and ruling.
 QImage ListBackground() {
+    constexpr int kRow = 16;
     QImage image = art::Canvas(160, 218);
     QPainter p(&image);
     art::Smooth(p);
@@ -46,12 +48,12 @@ QImage ListBackground() {
     paper.setColorAt(0, QColor(252, 249, 238));
     paper.setColorAt(1, QColor(242, 234, 214));
     p.fillRect(0, 0, 160, 218, paper);
-    for (int y = 17; y < 218; y += 17) p.fillRect(0, y, 160, 1, QColor(226, 216, 190));
+    for (int y = kRow - 1; y < 218; y += kRow) p.fillRect(0, y, 160, 1, QColor(226, 216, 190));
     const QColor faint(226, 214, 186);
-    for (int i = 0; i < 5; ++i) p.fillRect(8, 150 + 7 * i, 144, 1, faint);
-    glyph::TrebleClef(p, QPointF(22, 171.5), 7, faint);
+    for (int i = 0; i < 5; ++i) p.fillRect(34, 150 + 7 * i, 118, 1, faint);
+    glyph::TrebleClef(p, QPointF(46, 171.5), 7, faint);
     for (int i = 0; i < 3; ++i) {
-        const QPointF head(64 + 28 * i, 171.5 - 7 * i + 3.5);
+        const QPointF head(82 + 24 * i, 171.5 - 7 * i + 3.5);
         glyph::NoteHead(p, head, 8.5, 6.2, glyph::Head::Filled, faint);
         p.fillRect(QRectF(head.x() + 3.4, head.y() - 22, 1.3, 22), faint);
     }

@@ -134,8 +134,11 @@ QImage Pattern(int number) {
         total += g.ticks;
         for (int h : g.heights) top = std::max(top, h);
     }
-    // Tall arpeggios are squeezed to fit above the staff.
-    const double scale = top > 30 ? 30.0 / (top - 4) : 1.0;
+    // Tall arpeggios are squeezed to fit above the staff with their stems and beams inside
+    // the card.
+    // A chord held the whole bar is spread a little, so that each of its heads can be counted.
+    const bool heldChord = groups.size() == 1 && groups[0].heights.size() >= 4;
+    const double scale = heldChord ? std::min(1.5, 28.0 / (top - 4)) : top > 26 ? 26.0 / (top - 4) : 1.0;
     auto yOf = [&](int h) { return kRootLine - (h - 4) * scale; };
     // Half by time, half by count, so that short notes keep some room.
     const double count = static_cast<double>(groups.size());
@@ -177,7 +180,10 @@ QImage Pattern(int number) {
             const glyph::Head head = g.code == '0' ? glyph::Head::Whole
                                      : (g.code == '1' || g.code == '2') ? glyph::Head::Open
                                                                         : glyph::Head::Filled;
-            glyph::NoteHead(p, {x, y}, head == glyph::Head::Whole ? 5.6 : 4.8, 3.6, head, ink);
+            // Heads of a chord a third apart touch; in a tall chord they are a little lower,
+            // so that each can be counted.
+            const double tall = g.heights.size() >= 4 ? 3.0 : 3.6;
+            glyph::NoteHead(p, {x, y}, head == glyph::Head::Whole ? 5.6 : 4.8, tall, head, ink);
             if (g.code == '1' || g.code == '3') {
                 p.setPen(Qt::NoPen);
                 p.setBrush(ink);
@@ -186,7 +192,7 @@ QImage Pattern(int number) {
         }
         if (g.code != '0') {
             stemX[i] = x + 2.1;
-            stemTop[i] = high - 11;
+            stemTop[i] = std::max(3.0, high - 11);
             p.setPen(QPen(ink, 0.9, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(QPointF(stemX[i], low - 0.3), QPointF(stemX[i], stemTop[i]));
         }

@@ -21,6 +21,7 @@
 
 #include "editing/signature_tables.h"
 #include "mainwindow/mw.h"
+#include "pictures/pictures.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
@@ -357,6 +358,22 @@ TEST_F(WindowAsRead, EveryButtonIconIsWholeOnItsButton) {
         EXPECT_NEAR(shown, aspect, 0.15 * aspect + 1.0 / b->IconTarget().height()) << Str(*c);
     }
     EXPECT_EQ(icons, 32);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The score list's background is ruled on the list's own row lines, so that a row shows
+// one line, not two.
+TEST_F(WindowAsRead, TheScoreListRulingLiesOnItsRowLines) {
+    const int row = static_cast<int>(w().LB0()->RowHeight());
+    ASSERT_GT(row, 0);
+    const QImage back = ListBack()->drawable().convertToFormat(QImage::Format_RGB32);
+    auto ruled = [&](int y) { return qGray(back.pixel(4, y)) < qGray(back.pixel(4, y - 3)) - 8; };
+    for (int y = 3; y < 140; ++y) EXPECT_EQ(ruled(y), (y + 1) % row == 0) << "row " << y;
 }
 
 }  // namespace
