@@ -43,16 +43,20 @@ void ReleaseKey(MW& w, const ComputerKey& k) {
 }  // namespace
 
 void MW::Ti0_Action(plat::Timer& /*t*/) {
+    // The keys play only while this window is the active one: a key typed into a dialog or
+    // another window counts as up, so a key held when the window stops being active ends.
+    const bool active = IsActive();
     for (const ComputerKey& k : ComputerKeyMap) {
         const size_t f = static_cast<size_t>(k.flagIndex);
-        if (IsDown(*this, k) && flag[f]) {
+        const bool down = active && IsDown(*this, k);
+        if (down && flag[f]) {
             if (std::optional<int64_t> pitch = KeyPitch(*this, kComputerKeyPlayer, k.note))
                 flagNote[f] = ComputerKeyNote{*pitch, StartKeyNote(*this, kComputerKeyPlayer, *pitch, kComputerKeyVelocity)};
             DrawPianoKey(*this, k.note, true);
             flag[f] = false;
             continue;
         }
-        if (!IsDown(*this, k) && !flag[f]) {
+        if (!(active && IsDown(*this, k)) && !flag[f]) {
             ReleaseKey(*this, k);
             flag[f] = true;
         }

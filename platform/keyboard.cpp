@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -56,6 +58,46 @@ void Changed() {
 
 bool Down(int mac) { return mac >= 0 && mac < kCodes && g_down[mac]; }
 
+// X's auto-repeat sends a release and a press of a held key with one timestamp, and Qt
+// marks the pair as a repeat only when both have arrived by the time it reads the
+// release. So a release waits a moment: a press of the same key within kRepeatGapMs of
+// it (by the events' own timestamps) makes the pair a repeat, and the key stays down.
+constexpr quint64 kRepeatGapMs = 4;
+constexpr int kReleaseWaitMs = 15;
+
+struct WaitingRelease {
+    bool waiting = false;
+    quint64 time = 0;     // the release's timestamp
+    unsigned serial = 0;  // which release the waiting timer belongs to
+};
+std::array<WaitingRelease, kCodes> g_waiting{};
+
+void KeyReleased(int mac, quint64 time, QObject* context) {
+    if (!Down(mac)) return;
+    WaitingRelease& r = g_waiting[static_cast<size_t>(mac)];
+    r.waiting = true;
+    r.time = time;
+    const unsigned serial = ++r.serial;
+    QTimer::singleShot(kReleaseWaitMs, context, [mac, serial] {
+        WaitingRelease& w = g_waiting[static_cast<size_t>(mac)];
+        if (!w.waiting || w.serial != serial) return;
+        w.waiting = false;
+        Keyboard::SimulateKey(mac, false);
+    });
+}
+
+void KeyPressed(int mac, quint64 time) {
+    if (mac < 0 || mac >= kCodes) return;
+    WaitingRelease& r = g_waiting[static_cast<size_t>(mac)];
+    if (r.waiting) {
+        r.waiting = false;
+        const quint64 gap = time > r.time ? time - r.time : r.time - time;
+        if (gap <= kRepeatGapMs) return;  // a repeat: the key never went up
+        Keyboard::SimulateKey(mac, false);
+    }
+    Keyboard::SimulateKey(mac, true);
+}
+
 class KeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -66,7 +108,9 @@ protected:
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) Keyboard::SimulateKey(MacKeyCodeOf(*key), event->type() == QEvent::KeyPress);
+            if (key->isAutoRepeat()) break;
+            if (event->type() == QEvent::KeyPress) KeyPressed(MacKeyCodeOf(*key), key->timestamp());
+            else KeyReleased(MacKeyCodeOf(*key), key->timestamp(), this);
             break;
         }
         case QEvent::ApplicationStateChange:
@@ -152,6 +196,10 @@ void Install() {
     if (filter || !app) return;
     filter = new KeyFilter(app);
     app->installEventFilter(filter);
+    // The key state is that of the active window: a key pressed in one window is not
+    // held in the next.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app))
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter, [] { ReleaseAll(); });
 }
 
 void SimulateKey(int macKeyCode, bool down) {
@@ -161,6 +209,7 @@ void SimulateKey(int macKeyCode, bool down) {
 }
 
 void ReleaseAll() {
+    for (WaitingRelease& r : g_waiting) r.waiting = false;
     if (std::find(g_down.begin(), g_down.end(), true) == g_down.end()) return;
     g_down.fill(false);
     Changed();

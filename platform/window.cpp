@@ -273,6 +273,8 @@ void Window::Show() {
 
 void Window::Hide() { impl_->frame->hide(); }
 bool Window::Visible() const { return impl_->frame->isVisible(); }
+
+bool Window::IsActive() const { return impl_->frame->isActiveWindow(); }
 void Window::Minimize() { impl_->frame->showMinimized(); }
 void Window::Refresh() { impl_->content->update(); }
 void Window::Close() { requestClose(false); }

@@ -48,6 +48,8 @@ public:
     void Show();
     void Hide();
     bool Visible() const;
+    // Whether this is the active window, the one the keys go to.
+    bool IsActive() const;
     void Minimize();
     // Asks the window to close: CancelClose may refuse, then Close runs and the window goes.
     void Close();

@@ -1,11 +1,13 @@
 #pragma once
-// A main window of its own for each test, with equal-temperament pitches, a fresh copy of
-// the piano picture as the piano's backdrop, the key poll stopped (tests run passes
-// themselves), no key held, and a record of every note sent and key drawn.
+// A main window of its own for each test, shown as the active window, with
+// equal-temperament pitches, a fresh copy of the piano picture as the piano's backdrop,
+// the key poll stopped (tests run passes themselves), no key held, and a record of every
+// note sent and key drawn.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/keyboard.h"
 #include "platform/note_player.h"
+#include "platform/synth_engine.h"
 #include "platform/timer.h"
 
 namespace kbtest {
@@ -44,6 +47,9 @@ protected:
         window->RunOpenEvents();
         w = window.get();
         if (plat::Timer* t = w->Ti0()) t->SetMode(0);
+        w->Show();
+        ASSERT_TRUE(Activate(w->frame()));
+        plat::Keyboard::ReleaseAll();
         for (size_t n = 0; n < w->p.size(); ++n) w->p[n] = static_cast<int64_t>(n) * 256;
         plat::PicturePtr piano = kv::pianoB();
         ASSERT_NE(piano, nullptr);
@@ -60,6 +66,19 @@ protected:
         plat::Keyboard::ReleaseAll();
         window.reset();
         QCoreApplication::sendPostedEvents();
+        // The offline synthesizer frees a voice only once it has rendered its end: without
+        // this, the notes of earlier tests would use up every voice.
+        std::shared_ptr<plat::SynthEngine> engine = plat::SynthEngine::Shared();
+        std::vector<float> left(4096), right(4096);
+        for (int i = 0; i < 2000 && engine && engine->ActiveVoices() > 0; ++i)
+            engine->Render(left.data(), right.data(), static_cast<int>(left.size()));
+    }
+    // Brings a window to the front, as a click on it would.
+    static bool Activate(QWidget* window) {
+        window->activateWindow();
+        for (int i = 0; i < 200 && !window->isActiveWindow(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return window->isActiveWindow();
     }
     void Clear() {
         notes.clear();

@@ -3,6 +3,8 @@
 #include "keyboard_fixture.h"
 
 #include <QEventLoop>
+#include <QTest>
+#include <QWidget>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -198,6 +200,41 @@ TEST_F(ComputerKeyboard, AReleaseEndsTheNoteItsPressStartedWhateverThePitchTable
         Release(45);
         for (int64_t pitch : {cSharp, fSharp, d}) EXPECT_EQ(w->NP(0)->SoundingKey(pitch), -1);
     }
+}
+
+// The keys play while the window is the active one: a key held when another window of the
+// program comes to the front (the save dialog) ends, keys typed there play nothing, and a
+// key still held from there when the window returns plays only when pressed anew.
+TEST_F(ComputerKeyboard, TheKeysPlayOnlyWhileTheWindowIsActive) {
+    plat::Keyboard::Install();
+    Arm();
+    ASSERT_EQ(Press(6), (std::vector<Note>{{0, 53 * 256, 90}}));  // Z held
+    QWidget dialog;
+    dialog.show();
+    ASSERT_TRUE(Activate(&dialog));
+    Clear();
+    Poll();
+    EXPECT_EQ(notes, (std::vector<Note>{{0, 53 * 256, 0}}));
+    EXPECT_FALSE(Sounding(0, 53));
+    EXPECT_TRUE(Shows(kv::Key1, 331));
+
+    Clear();
+    QTest::keyPress(&dialog, Qt::Key_X);  // G3 typed into the dialog
+    ASSERT_TRUE(plat::Keyboard::AsyncKeyDown(7));
+    Poll();
+    QTest::keyRelease(&dialog, Qt::Key_X);
+    QTest::keyPress(&dialog, Qt::Key_C);  // A3, still held when the dialog closes
+    Poll();
+    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(draws.empty());
+
+    dialog.close();
+    ASSERT_TRUE(Activate(w->frame()));
+    Poll();
+    EXPECT_TRUE(notes.empty());
+    EXPECT_EQ(Press(9), (std::vector<Note>{{0, 59 * 256, 90}}));  // V plays again
+    Release(9);
+    SimulateKey(8, false);
 }
 
 TEST_F(ComputerKeyboard, WithoutABackdropTheKeysStillSound) {

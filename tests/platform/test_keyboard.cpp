@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 #include "platform/keyboard.h"
 
@@ -39,11 +42,15 @@ const Row kRows[] = {
     {50, 41, Qt::Key_QuoteLeft, "`"},  {42, 43, Qt::Key_Backslash, "\\"}, {24, 13, Qt::Key_Equal, "="},
 };
 
-void SendKey(QEvent::Type type, int qtKey, quint32 scanCode, bool autoRepeat = false) {
+void SendKey(QEvent::Type type, int qtKey, quint32 scanCode, bool autoRepeat = false, quint64 timestamp = 0) {
     QWidget target;
     QKeyEvent e(type, qtKey, Qt::NoModifier, scanCode, 0, 0, QString(), autoRepeat);
+    e.setTimestamp(timestamp);
     QApplication::sendEvent(&target, &e);
 }
+
+// Longer than a release waits for the press of an auto-repeat pair.
+void WaitOutARelease() { QTest::qWait(40); }
 
 }  // namespace
 
@@ -69,6 +76,7 @@ TEST(KeyboardState, KeyEventsOfTheApplicationKeepTheTableOfKeysThatAreDown) {
     SendKey(QEvent::KeyRelease, Qt::Key_Z, 44 + 8, true);
     EXPECT_TRUE(Keyboard::AsyncKeyDown(6));
     SendKey(QEvent::KeyRelease, Qt::Key_Z, 44 + 8);
+    WaitOutARelease();
     EXPECT_FALSE(Keyboard::AsyncKeyDown(6));
     EXPECT_TRUE(Keyboard::AsyncKeyDown(16));
     // Losing the focus lets go of every key.
@@ -77,6 +85,47 @@ TEST(KeyboardState, KeyEventsOfTheApplicationKeepTheTableOfKeysThatAreDown) {
     EXPECT_FALSE(Keyboard::AsyncKeyDown(16));
     // Codes no key has are never down.
     for (int code : {-1, 94, 127, 128, 100000}) EXPECT_FALSE(Keyboard::AsyncKeyDown(code)) << code;
+}
+
+// X's auto-repeat sends a release and a press with one timestamp, which Qt does not always
+// mark as a repeat: such a pair never lets the key go; a release on its own does, a moment
+// later, and a press well after it is a new press.
+TEST(KeyboardState, AnUnmarkedAutoRepeatPairIsNoRelease) {
+    Keyboard::Install();
+    struct Step {
+        QEvent::Type type;
+        quint64 time;
+        bool downAfter;  // right after the event
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool downAtTheEnd;
+    } cases[] = {
+        {"pair with one timestamp", {{QEvent::KeyRelease, 1500, true}, {QEvent::KeyPress, 1500, true}}, true},
+        {"pair within a few ms", {{QEvent::KeyRelease, 1500, true}, {QEvent::KeyPress, 1503, true}}, true},
+        {"many pairs", {{QEvent::KeyRelease, 1500, true}, {QEvent::KeyPress, 1500, true},
+                        {QEvent::KeyRelease, 1540, true}, {QEvent::KeyPress, 1540, true}}, true},
+        {"a release alone", {{QEvent::KeyRelease, 1500, true}}, false},
+        {"a new press 40 ms on", {{QEvent::KeyRelease, 1500, true}, {QEvent::KeyPress, 1540, true}}, true},
+        {"a pair, then the release", {{QEvent::KeyRelease, 1500, true}, {QEvent::KeyPress, 1500, true},
+                                      {QEvent::KeyRelease, 2100, true}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Keyboard::ReleaseAll();
+        SendKey(QEvent::KeyPress, Qt::Key_X, 45 + 8, false, 1000);
+        ASSERT_TRUE(Keyboard::AsyncKeyDown(7));
+        for (const Step& s : c.steps) {
+            SendKey(s.type, Qt::Key_X, 45 + 8, false, s.time);
+            EXPECT_EQ(Keyboard::AsyncKeyDown(7), s.downAfter) << s.time;
+        }
+        WaitOutARelease();
+        EXPECT_EQ(Keyboard::AsyncKeyDown(7), c.downAtTheEnd);
+    }
+    Keyboard::ReleaseAll();
+    SendKey(QEvent::KeyRelease, Qt::Key_X, 45 + 8, false, 3000);  // a key that is up stays up
+    EXPECT_FALSE(Keyboard::AsyncKeyDown(7));
 }
 
 TEST(KeyboardState, ModifierQueriesFollowTheTable) {
