@@ -189,34 +189,70 @@ QImage TitleButton(QColor colour, QChar mark) {
 }
 
 // A grand piano seen from the side, lid open, on three legs.
+// A grand piano from the side, its lid raised on its prop: the curved case with a gloss on
+// its rim, the keyboard at the front with its black keys, the music desk, three turned legs
+// on casters and the pedal lyre.
 void GrandPiano(QPainter& p, QPointF at, const QColor& body, const QColor& keys) {
     p.save();
     p.translate(at);
-    p.setPen(Qt::NoPen);
+    const QColor shade = body.darker(150), gloss = body.lighter(135);
+    // The lid, behind the case: a long wedge from the hinge, its underside lighter.
+    QPainterPath lid(QPointF(-17, -3.5));
+    lid.lineTo(QPointF(16, -18));
+    lid.quadTo(QPointF(18.5, -17.5), QPointF(17.5, -15.5));
+    lid.lineTo(QPointF(-12, -3.5));
+    lid.closeSubpath();
+    p.setPen(QPen(shade, 0.8));
     p.setBrush(body);
-    QPainterPath case_(QPointF(-19, -1));
-    case_.lineTo(QPointF(9, -1));
-    case_.cubicTo(QPointF(17, -1), QPointF(20, 7), QPointF(13, 8));
+    p.drawPath(lid);
+    p.setPen(QPen(gloss, 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-15, -4.2), QPointF(15.5, -17.2));
+    // The prop holding the lid.
+    p.setPen(QPen(shade, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, -3.5), QPointF(9, -12.5));
+    // The case: straight at the keyboard end, curving into the tail.
+    QPainterPath case_(QPointF(-19, -3));
+    case_.lineTo(QPointF(8, -3));
+    case_.cubicTo(QPointF(16, -3), QPointF(21, 1), QPointF(20, 5));
+    case_.cubicTo(QPointF(19.5, 7.5), QPointF(16, 8), QPointF(13, 8));
     case_.lineTo(QPointF(-19, 8));
     case_.closeSubpath();
+    QLinearGradient side(0, -3, 0, 8);
+    side.setColorAt(0, gloss);
+    side.setColorAt(0.35, body);
+    side.setColorAt(1, shade);
+    p.setPen(QPen(shade.darker(130), 0.8));
+    p.setBrush(side);
     p.drawPath(case_);
-    QPainterPath lid(QPointF(-17, -2));
-    lid.lineTo(QPointF(15, -17));
-    lid.lineTo(QPointF(16, -14));
-    lid.lineTo(QPointF(-13, -2));
-    lid.closeSubpath();
-    p.drawPath(lid);
-    p.setPen(QPen(body, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, -2), QPointF(7, -11));  // the lid's prop
-    p.drawLine(QPointF(-16, 8), QPointF(-16, 19));
-    p.drawLine(QPointF(10, 8), QPointF(10, 19));
-    p.drawLine(QPointF(-3, 8), QPointF(-3, 17));
-    p.drawLine(QPointF(-6, 17), QPointF(0, 17));  // the pedals
-    p.setPen(QPen(body, 1.2));
-    p.drawLine(QPointF(-17, -2), QPointF(-20, -8));  // the music desk
-    // The keyboard at the front, white keys under black.
+    // The music desk, leaning back over the keys.
+    p.setPen(QPen(body, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-16.5, -3.5), QPointF(-19.5, -9.5));
+    p.drawLine(QPointF(-19.5, -9.5), QPointF(-15.5, -9.5));
+    // The keyboard: white keys with black ones over them, on the key bed.
     p.setPen(Qt::NoPen);
-    p.fillRect(QRectF(-24, 1, 6, 3), keys);
+    p.setBrush(shade);
+    p.drawRect(QRectF(-25, 0.5, 7, 5));
+    p.setBrush(keys);
+    p.drawRect(QRectF(-25, 0.5, 7, 2.6));
+    p.setBrush(QColor(20, 22, 28));
+    for (double x : {-24.2, -22.4, -20.0}) p.drawRect(QRectF(x, 0.5, 1.0, 1.5));
+    // Legs with casters, and the lyre with its pedals.
+    for (double x : {-16.0, 11.0}) {
+        QPainterPath leg(QPointF(x - 1.6, 8));
+        leg.lineTo(QPointF(x + 1.6, 8));
+        leg.lineTo(QPointF(x + 0.8, 19));
+        leg.lineTo(QPointF(x - 0.8, 19));
+        leg.closeSubpath();
+        p.setBrush(body);
+        p.drawPath(leg);
+        p.setBrush(shade);
+        p.drawEllipse(QPointF(x, 19.8), 1.3, 1.0);
+    }
+    p.setPen(QPen(body, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-5.5, 8), QPointF(-4.5, 15.5));
+    p.drawLine(QPointF(-1.5, 8), QPointF(-2.5, 15.5));
+    p.setPen(QPen(gloss, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-7, 16.5), QPointF(-1, 16.5));
     p.restore();
 }
 
@@ -226,7 +262,7 @@ QImage BodyStyleButton(int state) {
     art::Smooth(p);
     const bool down = state == 1, hover = state == 2;
     Face(p, QRectF(1, 1, 52, 52), 10, hover, down);
-    const QPointF at = down ? QPointF(28, 29) : QPointF(27, 28);
+    const QPointF at = down ? QPointF(30, 29) : QPointF(29, 28);
     GrandPiano(p, at, hover ? kLit : QColor(214, 182, 96), kGlyph);
     p.end();
     return image;
