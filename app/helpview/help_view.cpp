@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HelpView"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kalvendora ヘルプ"));
+    // Qt's own texts (the viewer's context menu) in Japanese, as in the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     const QString text = HelpText();
     if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
