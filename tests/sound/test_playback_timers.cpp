@@ -3,6 +3,9 @@
 // play-mode pause as a continuation.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "keyboard/piano_keys.h"
 #include "platform/canvas.h"
 #include "platform/slider.h"
@@ -69,6 +72,30 @@ TEST_F(PlaybackWindow, ATempoChangeRescalesTheRestOfThePass) {
     for (int i = 0; i < 5; ++i) w->Ti2_Action(*w->Ti2());
     EXPECT_EQ(w->PlaybackCursor(), 4);  // the off at 936000 and the on at 960000; 1416000 × 0.6 is not
     EXPECT_TRUE(Sounding(62));
+}
+
+TEST_F(PlaybackWindow, ARunningTimerSleepsUntilItsEventAndATempoChangeWakesIt) {
+    auto runLoop = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    int passes = 0;
+    kv::MW::HandlerTrace = [&](std::string_view h, plat::Control&) { passes += h == "Ti21_Action"; };
+    Put(136, 60);
+    w->PlayNotes();  // d 1.0: the note-on 480 ms after the start
+    w->Ti21()->SetMode(2);
+    runLoop(30);
+    EXPECT_EQ(passes, 1);  // the first pass found nothing due and went to sleep
+    At(300000.0);
+    runLoop(30);
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(Sounding(60));
+    w->SL(1)->SetValue(15);  // d 0.6: the note-on is due at 288 ms, already past
+    runLoop(30);
+    kv::MW::HandlerTrace = nullptr;
+    EXPECT_EQ(passes, 2);
+    EXPECT_TRUE(Sounding(60));
 }
 
 TEST_F(PlaybackWindow, PlayModeEndPausesThenPlaysAgain) {

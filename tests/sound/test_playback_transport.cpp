@@ -231,6 +231,33 @@ TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
     EXPECT_EQ(w->LB0()->ListIndex(), 1);
 }
 
+TEST_F(TransportWindow, TheLoadOfTheNextScoreStaysOutOfItsLeadIn) {
+    TwoStoredScores();
+    plat::ListBox& list = *w->LB0();
+    list.Change = [this, change = list.Change] {
+        now += 300000;  // a load that takes 300 ms
+        if (change) change();
+    };
+    for (bool editMode : {true, false}) {
+        SCOPED_TRACE(editMode ? "edit mode" : "play mode");
+        w->RBT(editMode ? 1 : 0)->SetValue(true);
+        ASSERT_TRUE(Press(2));
+        At(10e6);
+        const double ended = now;  // the last note of the first score, or the end of the pause
+        if (editMode) {
+            w->Ti41_Action(*w->Ti41());
+        } else {
+            w->Ti4_Action(*w->Ti4());
+            ASSERT_FALSE(pauses.empty());
+            pauses.back()();
+        }
+        EXPECT_EQ(w->LB0()->ListIndex(), 1);
+        EXPECT_EQ(w->PlaybackStart(), ended);
+        EXPECT_TRUE(Press(1));
+        list.SetListIndex(0);
+    }
+}
+
 TEST_F(TransportWindow, ScriptsStartFromTheResourceFolderWithoutArguments) {
     ScriptFolder();
     for (int64_t i = 4; i <= 6; ++i) EXPECT_TRUE(Press(i)) << i;
