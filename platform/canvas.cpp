@@ -149,11 +149,17 @@ void Canvas::SimulateMouseDrag(int x, int y) { drag(x, y); }
 void Canvas::SimulateMouseUp(int x, int y) { release(x, y); }
 
 void Canvas::SimulateMouseEnter() {
+    hovered_ = true;
     if (MouseEnter) RaiseEvent([&] { MouseEnter(); });
 }
 
 void Canvas::SimulateMouseExit() {
+    hovered_ = false;
     if (MouseExit) RaiseEvent([&] { MouseExit(); });
+}
+
+void Canvas::closing() {
+    if (hovered_) SimulateMouseExit();
 }
 
 bool Canvas::SimulateContextualChoice(int x, int y, const std::string& itemText) {

@@ -39,6 +39,8 @@ public:
     std::function<void(int x, int y)> MouseDrag;
     std::function<void(int x, int y)> MouseUp;
     std::function<void()> MouseEnter;
+    // Follows every MouseEnter: when the pointer leaves, and when the canvas closes with
+    // the pointer in it.
     std::function<void()> MouseExit;
     // Fills `base` with the items of the contextual menu; true shows it.
     std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
@@ -56,6 +58,9 @@ public:
     bool SimulateContextualChoice(int x, int y, const std::string& itemText);
     bool SimulateKeyDown(const std::string& key);
 
+protected:
+    void closing() override;
+
 private:
     struct Impl;
     friend struct Impl;
@@ -68,6 +73,7 @@ private:
     PicturePtr backdrop_;
     bool contextualClick_ = false;
     bool tracking_ = false;
+    bool hovered_ = false;  // between MouseEnter and MouseExit
 };
 
 }  // namespace plat

@@ -73,6 +73,9 @@ bool NoteCV::Event_ConstructContextualMenu(plat::MenuItem& base, int /*x*/, int 
     if (MW* w = WindowOf(*this)) {
         w->selectNNum = Index;
         EndNoteSound(*w, noteNo());
+        // The menu ends the hover as leaving the note does: the pointer may be elsewhere
+        // when it closes, and no exit follows then.
+        w->ICV_MouseExit(*this);
     }
     AppendSubmenu(base, kVelocityMenuTitle, kVelocityMenuItems,
                   [&](const char* text) { return SameCode(text, ve()); });

@@ -2,8 +2,10 @@
 // to a note or a rest.
 #include "tests/score/test_note_drag_fixture.h"
 
+#include <functional>
 #include <vector>
 
+#include "keyboard/piano_keys.h"
 #include "pictures/pictures.h"
 #include "platform/menu.h"
 
@@ -70,6 +72,43 @@ TEST_F(NoteWindow, OpeningTheMenuEndsTheNotesHoverSound) {
     plat::MenuItem base;
     n->Event_ConstructContextualMenu(base, 0, 0);
     EXPECT_FALSE(Sounding(64));
+}
+
+// The key that hovering a note lights goes out, and its sound ends, however the hover ends:
+// the pointer leaving, the note's menu chosen from or dismissed (the pointer may have left
+// the note meanwhile, and no exit follows), or the note deleted under the pointer.
+TEST_F(NoteWindow, EveryPathThatEndsAHoverReleasesItsKey) {
+    if (!SynthHeard()) GTEST_SKIP() << "the synthesizer is silent here";
+    struct Path {
+        const char* name;
+        std::function<void(NoteCV*)> end;
+    } paths[] = {
+        {"pointer leaves", [](NoteCV* n) { n->SimulateMouseExit(); }},
+        {"menu dismissed", [](NoteCV* n) { EXPECT_FALSE(n->SimulateContextualChoice(kGripX, kGripY, "")); }},
+        {"menu chosen from", [](NoteCV* n) { EXPECT_TRUE(n->SimulateContextualChoice(kGripX, kGripY, "9:m")); }},
+        {"double click deletes", [this](NoteCV* n) {
+             Click(n);
+             now += 10;
+             n->SimulateMouseDown(kGripX, kGripY);
+             EXPECT_EQ(Count(), 0);
+         }},
+    };
+    std::vector<std::pair<int64_t, bool>> drawn;
+    kv::PianoDrawTrace = [&](int64_t note, bool pressed) { drawn.push_back({note, pressed}); };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.name);
+        NoteCV* n = Add({.nline = 64});
+        drawn.clear();
+        n->SimulateMouseEnter();
+        ASSERT_EQ(drawn, (std::vector<std::pair<int64_t, bool>>{{64, true}}));
+        ASSERT_TRUE(Sounding(64));
+        p.end(n);
+        EXPECT_EQ(drawn.back(), (std::pair<int64_t, bool>{64, false}));
+        EXPECT_FALSE(Sounding(64));
+        if (w->ICV(1)) w->ICV(1)->Close();
+        QCoreApplication::sendPostedEvents();
+    }
+    kv::PianoDrawTrace = nullptr;
 }
 
 TEST_F(NoteWindow, MenuChoicesChangeTheNoteInPlace) {
