@@ -30,6 +30,17 @@ void ShowProblem(const std::string& message) {
     });
 }
 
+void ShowNotice(const std::string& message) {
+    if (QGuiApplication::platformName() == "offscreen") return;
+    CallLater(0, [message] {
+        auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                    QString::fromStdString(message), QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
+}
+
 class DocumentFilter : public QObject {
 public:
     explicit DocumentFilter(Application* app) : app_(app) {}
@@ -68,6 +79,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     impl_->filter = std::make_unique<DocumentFilter>(this);
     QCoreApplication::instance()->installEventFilter(impl_->filter.get());
     SetProblemHook(&ShowProblem);
+    SetNoticeHook(&ShowNotice);
 }
 
 Application::~Application() {
@@ -75,6 +87,7 @@ Application::~Application() {
     if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(impl_->filter.get());
     if (!cursor_.empty()) QGuiApplication::restoreOverrideCursor();
     SetProblemHook(nullptr);
+    SetNoticeHook(nullptr);
     if (g_instance == this) g_instance = nullptr;
 }
 

@@ -23,9 +23,16 @@ std::string ResourcePath(const std::string& name) { return ResourceFolder() + "/
 
 namespace {
 void (*g_hook)(const std::string&) = nullptr;
+void (*g_noticeHook)(const std::string&) = nullptr;
 }
 
 void SetProblemHook(void (*hook)(const std::string&)) { g_hook = hook; }
+void SetNoticeHook(void (*hook)(const std::string&)) { g_noticeHook = hook; }
+
+void ReportNotice(const std::string& message) {
+    std::fprintf(stderr, "kalvendora: %s\n", message.c_str());
+    if (g_noticeHook) g_noticeHook(message);
+}
 
 void ReportProblem(const std::string& message) {
     std::fprintf(stderr, "kalvendora: %s\n", message.c_str());

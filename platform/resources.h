@@ -18,5 +18,9 @@ void ReportProblem(const std::string& message);
 // that would otherwise repeat on every event (a missing picture, no sound).
 void ReportProblemOnce(const std::string& message);
 void SetProblemHook(void (*hook)(const std::string&));
+// News that is no problem (a file written), every time: to standard error and to the
+// notice hook (the application shows it in a dialog that does not hold up the window).
+void ReportNotice(const std::string& message);
+void SetNoticeHook(void (*hook)(const std::string&));
 
 }  // namespace plat

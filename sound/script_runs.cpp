@@ -126,8 +126,10 @@ bool RunTransportScript(const std::string& name) {
     }
     place = plat::NewChildProgram();
     place->Finished = [name](const plat::ChildExit& exit) {
-        if (const std::string message = ScriptEndMessage(name, exit); !message.empty())
-            plat::ReportProblem(message);
+        const std::string message = ScriptEndMessage(name, exit);
+        if (message.empty()) return;
+        if (exit.status == 0) plat::ReportNotice(message);  // what it wrote
+        else plat::ReportProblem(message);
     };
     std::string error;
     if (!place->Start(path, {}, error)) {

@@ -35,6 +35,7 @@ protected:
         PlaybackWindow::SetUp();
         Said().clear();
         plat::SetProblemHook([](const std::string& m) { Said().push_back(m); });
+        plat::SetNoticeHook([](const std::string& m) { Said().push_back("notice: " + m); });
         // Runs left by earlier tests (and a volume step waiting behind one) end first.
         for (int k = 0; k < 2; ++k) {
             kvtest::ClearStandIns();
@@ -43,6 +44,7 @@ protected:
     }
     void TearDown() override {
         plat::SetProblemHook(nullptr);
+        plat::SetNoticeHook(nullptr);
         kv::SetScoreBoxFolder("");
         qunsetenv("KALVENDORA_RESOURCES");
         PlaybackWindow::TearDown();
@@ -322,7 +324,7 @@ TEST_F(TransportWindow, APlayerEndsTheOneStillPlayingAndAConversionRunsOnce) {
     Said().clear();
     log.running.back()->End({0, "AIFFファイルを書き出しました: /tmp/曲.aiff\n", ""});
     log.running.back()->End({0, "", "noise"});
-    EXPECT_EQ(Said(), (std::vector<std::string>{"AIFFファイルを書き出しました: /tmp/曲.aiff"}));
+    EXPECT_EQ(Said(), (std::vector<std::string>{"notice: AIFFファイルを書き出しました: /tmp/曲.aiff"}));
     ASSERT_TRUE(Press(5));
     EXPECT_EQ(log.started.size(), 5u);
 }
