@@ -40,6 +40,28 @@ void DeferDeletion(std::function<void()> destroy) {
 
 // Destroys a closed control from the event loop; if an event of it has started again in
 // the meantime, the control waits for that one to return.
+namespace {
+
+// The toolkit drops a child from the front of its parent's list at no cost and from anywhere
+// else by moving all the children after it. Hidden siblings listed before `first` (a template
+// member) go to the end of the list, which changes nothing on the screen, so that `first` and
+// the members made after it leave from the front. Nothing moves when a shown sibling or an
+// object of another kind comes first.
+void ToFrontOfParent(QWidget* first) {
+    QWidget* parent = first ? first->parentWidget() : nullptr;
+    if (!parent) return;
+    std::vector<QWidget*> before;
+    for (QObject* o : parent->children()) {
+        if (o == first) break;
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (!sibling || !sibling->isHidden()) return;
+        before.push_back(sibling);
+    }
+    for (QWidget* sibling : before) sibling->raise();
+}
+
+}  // namespace
+
 struct DeferredDeletion {
     static void destroy(Control* raw) {
         if (raw->eventDepth_ > 0) raw->pendingSelf_.reset(raw);
@@ -75,6 +97,7 @@ void Window::CloseMembersFrom(const std::string& name, int64_t first) {
         return;
     }
     DeferDeletion([batch = std::move(batch)] {
+        ToFrontOfParent(batch.back()->widget());
         for (auto it = batch.rbegin(); it != batch.rend(); ++it) DeferredDeletion::destroy(*it);
     });
 }
