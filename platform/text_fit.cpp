@@ -16,7 +16,9 @@ bool Fits(const QFont& font, const std::vector<QString>& texts, const std::vecto
     if (metrics.height() > height + 0.01) return false;
     for (size_t i = 0; i < texts.size(); ++i) {
         const double room = i < widths.size() ? widths[i] : widths.back();
-        if (metrics.horizontalAdvance(texts[i]) > room + 0.01) return false;
+        // The advance, and the ink with a pixel clear of either side.
+        const double need = std::max(metrics.horizontalAdvance(texts[i]), metrics.tightBoundingRect(texts[i]).width() + 2);
+        if (need > room + 0.01) return false;
     }
     return true;
 }

@@ -16,8 +16,9 @@ namespace plat {
 
 // The steps tried, in order: the font itself; its letter spacing narrowed by a quarter
 // pixel at a time, to a tenth of its size; then one pixel smaller, and so on down to
-// kSmallestFitSize. The first font in which every text fits its width (and the font's
-// height fits `height`) is the answer; when none does, the smallest.
+// kSmallestFitSize. The first font in which every text fits its width (its advance, and
+// its ink with a pixel to spare on either side) and whose height fits `height` is the
+// answer; when none does, the smallest.
 constexpr int kSmallestFitSize = 6;
 QFont FitFont(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths,
               double height);

@@ -72,6 +72,7 @@ struct Caption {
     QColor color;
     QColor face;  // the control's own face behind the text, when it paints one
     bool ownFace = false;
+    Qt::Alignment align = Qt::AlignLeft;
 };
 
 QPalette::ColorGroup Group(const QWidget* w) { return w->isEnabled() ? QPalette::Active : QPalette::Disabled; }
@@ -120,8 +121,8 @@ std::vector<Caption> CaptionsOf(plat::Control& c, const QWidget* window) {
         }
         const QRect room = l->TextRoom().translated(at);
         const QFont font = l->ShownFont();
-        out.push_back({&c, text, room, LineIn(room, font, text, plat::HorizontalAlignment(l->TextAlignment()), false),
-                       font, color});
+        const Qt::Alignment align = plat::HorizontalAlignment(l->TextAlignment());
+        out.push_back({&c, text, room, LineIn(room, font, text, align, false), font, color, QColor(), false, align});
         return out;
     }
     if (auto* b = dynamic_cast<plat::BevelButton*>(&c)) {
@@ -133,7 +134,7 @@ std::vector<Caption> CaptionsOf(plat::Control& c, const QWidget* window) {
         const QString text = QString::fromStdString(b->Caption());
         const plat::Color tc = b->TextColor();
         out.push_back({&c, text, room, LineIn(room, font, text, align, true), font, QColor(tc.r, tc.g, tc.b),
-                       QColor(214, 214, 214), true});
+                       QColor(214, 214, 214), true, align});
         return out;
     }
     auto plain = [&](const std::string& t, QPalette::ColorRole fg, QPalette::ColorRole bg, int margin) {
@@ -220,6 +221,50 @@ protected:
     QWidget* Top() { return w().widget(); }
 };
 
+// The window's pixels of `area` as they are drawn without the control's text: a label
+// hidden, a button without its caption.
+QImage WithoutText(plat::Control& c, const QRect& area, QWidget* top) {
+    QImage out;
+    if (auto* button = dynamic_cast<plat::BevelButton*>(&c)) {
+        const std::string caption = button->Caption();
+        button->SetCaption("");
+        out = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        button->SetCaption(caption);
+    } else {
+        c.widget()->hide();
+        out = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        c.widget()->show();
+    }
+    return out;
+}
+
+// What the text really paints lies in its room, clear of the room's sides (a text cut at
+// a side reaches it), and is as wide as the text the control reports; false when the text
+// paints nothing that shows.
+bool ExpectPaintedInside(const Caption& cap, QWidget* top) {
+    plat::Control* c = cap.control;
+    const QRect area = QRect(InWindow(c->widget(), top), c->widget()->size()).adjusted(-2, -2, 2, 2);
+    const QImage with = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage without = WithoutText(*c, area, top);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
+                ink |= QRect(area.x() + x, area.y() + y, 1, 1);
+        }
+    if (ink.isEmpty()) return false;
+    const std::string who = Str(*c) + " \"" + cap.text.toStdString() + "\"";
+    const bool clearLeft = (cap.align & Qt::AlignLeft) || ink.left() > cap.room.left();
+    const bool clearRight = (cap.align & Qt::AlignRight) || ink.right() < cap.room.right();
+    EXPECT_TRUE(cap.room.adjusted(0, -1, 0, 1).contains(ink) && clearLeft && clearRight)
+        << who << " paints at " << ink.x() << "," << ink.y() << " " << ink.width() << "×" << ink.height()
+        << ", its room " << cap.room.x() << "," << cap.room.y() << " " << cap.room.width() << "×" << cap.room.height();
+    EXPECT_LE(ink.width(), cap.shown.width() + 2) << who;
+    EXPECT_GE(ink.width(), cap.shown.width() / 2) << who;
+    return true;
+}
+
 // The room lies inside the control, the text inside the room, and no sibling above on it.
 void ExpectWhole(const Caption& cap, const QWidget* top) {
     plat::Control* c = cap.control;
@@ -257,14 +302,20 @@ TEST_F(WindowAsRead, RunTimeCaptionsAreWholeToo) {
         const bool shown = l->Visible();
         l->SetText(text);
         l->SetVisible(true);
-        for (const Caption& cap : CaptionsOf(*l, Top())) ExpectWhole(cap, Top());
+        for (const Caption& cap : CaptionsOf(*l, Top())) {
+            ExpectWhole(cap, Top());
+            ExpectPaintedInside(cap, Top());
+        }
         l->SetText(was);
         l->SetVisible(shown);
     };
     auto tryButton = [&](plat::BevelButton* b, std::string_view text) {
         const std::string was = b->Caption();
         b->SetCaption(std::string(text));
-        for (const Caption& cap : CaptionsOf(*b, Top())) ExpectWhole(cap, Top());
+        for (const Caption& cap : CaptionsOf(*b, Top())) {
+            ExpectWhole(cap, Top());
+            ExpectPaintedInside(cap, Top());
+        }
         b->SetCaption(was);
     };
     for (int64_t f = 0; f < kFamilyRowCount; ++f)
@@ -295,6 +346,20 @@ TEST_F(WindowAsRead, TheTransportCaptionNamesEachButtonOverIt) {
     }
 }
 
+TEST_F(WindowAsRead, EveryCaptionPaintsInsideItsRoom) {
+    for (const State& s : kStates) {
+        SCOPED_TRACE(s.name);
+        Enter(s);
+        int painted = 0;
+        for (plat::Control* c : w().Controls()) {
+            if (!dynamic_cast<plat::Label*>(c) && !dynamic_cast<plat::BevelButton*>(c)) continue;
+            if (auto* l = dynamic_cast<plat::Label*>(c); l && l->Multiline()) continue;
+            for (const Caption& cap : CaptionsOf(*c, Top())) painted += ExpectPaintedInside(cap, Top());
+        }
+        EXPECT_GT(painted, 30);
+    }
+}
+
 TEST_F(WindowAsRead, EveryTextReadsAgainstWhatLiesBehindIt) {
     // Every page and mode in body style 0, and each other body style on its own.
     std::vector<std::pair<State, int>> looks;
@@ -308,15 +373,15 @@ TEST_F(WindowAsRead, EveryTextReadsAgainstWhatLiesBehindIt) {
             for (const Caption& cap : CaptionsOf(*c, Top())) {
                 const std::string who = Str(*c) + " \"" + cap.text.left(20).toStdString() + "\"";
                 const double needed = Needed(cap.font);
-                if (cap.ownFace) {
+                auto* button = dynamic_cast<plat::BevelButton*>(c);
+                if (cap.ownFace && !button) {
                     EXPECT_GE(Contrast(cap.color, cap.face), needed) << who;
                     continue;
                 }
-                // What lies behind a label: the window drawn without it.
-                QWidget* widget = c->widget();
-                widget->hide();
-                const QImage behind = Top()->grab(cap.shown).toImage().convertToFormat(QImage::Format_RGB32);
-                widget->show();
+                // What lies behind the text: the window drawn without the label, or the button
+                // drawn without its caption (in its pressed or released state as it stands).
+                const QImage behind = WithoutText(*c, cap.shown.intersected(cap.room), Top());
+                (void)button;
                 std::vector<double> ratios;
                 for (int y = 0; y < behind.height(); ++y)
                     for (int x = 0; x < behind.width(); ++x)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/bevel_button.h"
@@ -20,33 +21,37 @@ using namespace plat;
 namespace {
 
 double Advance(const QFont& f, const QString& t) { return QFontMetricsF(f).horizontalAdvance(t); }
+// The width a text needs: its advance, and its ink with a pixel clear of either side.
+double Need(const QFont& f, const QString& t) {
+    return std::max(Advance(f, t), QFontMetricsF(f).tightBoundingRect(t).width() + 2);
+}
 
 TEST(TextFit, TheFontIsReducedByTheLeastThatFitsLetterSpacingFirst) {
     const QFont base = ResolveFont("Osaka", 12);
     const QString text = QString::fromUtf8("コードを楽譜に変換");
-    const double full = Advance(base, text);
+    const double full = Need(base, text);
     // Room enough: the font itself.
-    QFont f = FitFont(base, text, full + 1, 20);
+    QFont f = FitFont(base, text, full, 20);
     EXPECT_EQ(f.pixelSize(), 12);
     EXPECT_EQ(f.letterSpacing(), 0);
     // A little short: the same size, narrower spacing, and no narrower than needed.
     f = FitFont(base, text, full - 4, 20);
     EXPECT_EQ(f.pixelSize(), 12);
     EXPECT_LT(f.letterSpacing(), 0);
-    EXPECT_LE(Advance(f, text), full - 4);
+    EXPECT_LE(Need(f, text), full - 4);
     QFont wider = f;
     wider.setLetterSpacing(QFont::AbsoluteSpacing, f.letterSpacing() + 0.25);
-    EXPECT_GT(Advance(wider, text), full - 4);
+    EXPECT_GT(Need(wider, text), full - 4);
     // Much too short: a smaller size, which fits.
     f = FitFont(base, text, full * 0.7, 20);
     EXPECT_LT(f.pixelSize(), 12);
-    EXPECT_LE(Advance(f, text), full * 0.7);
+    EXPECT_LE(Need(f, text), full * 0.7);
     // Too low for the font's height: smaller.
     f = FitFont(base, text, 500, 9);
     EXPECT_LE(QFontMetricsF(f).height(), 9);
     // Several words, each in its own room: the tightest one decides, one font for all.
     f = FitFont(base, {QString::fromUtf8("繰り返し"), QString::fromUtf8("終了")}, {36, 36}, 20);
-    EXPECT_LE(Advance(f, QString::fromUtf8("繰り返し")), 36);
+    EXPECT_LE(Need(f, QString::fromUtf8("繰り返し")), 36);
     EXPECT_GT(Advance(FitFont(base, QString::fromUtf8("終了"), 36, 20), QString::fromUtf8("終了")), 23);
 }
 
