@@ -166,8 +166,7 @@ BevelButton::Layout BevelButton::layout() const {
         case 3: out.align = Qt::AlignHCenter; textArea.translate(captionDelta_, 0); break;
         default: textArea.setLeft(textArea.left() + captionDelta_); break;
     }
-    // A pixel clear of the bevel on either side, where the caption needs all the width.
-    out.textArea = textArea & out.content.adjusted(1, 0, -1, 0);
+    out.textArea = textArea & out.content;
     out.font = FitFont(view_->font(), QString::fromStdString(caption_), out.textArea.width(), out.textArea.height());
     return out;
 }
