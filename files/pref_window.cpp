@@ -18,6 +18,7 @@
 #include "platform/label.h"
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
+#include "platform/timer.h"
 
 namespace kv {
 
@@ -143,6 +144,7 @@ void PrefWindow::keybordPM_Change(plat::PopupMenu& popup) {
     const auto& column = KeyCodeColumn(flag);
     for (size_t i = 0; i < column.size(); ++i) w.key[i] = column[i];
     w.keyboardFlag = flag;
+    if (plat::Timer* poll = w.Ti0()) poll->Wake();  // a held key is read on the new layout at once
 }
 
 void PrefWindow::backPM_Change(plat::PopupMenu& popup) {
