@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -111,6 +112,14 @@ protected:
             if (key->isAutoRepeat()) break;
             if (event->type() == QEvent::KeyPress) KeyPressed(MacKeyCodeOf(*key), key->timestamp());
             else KeyReleased(MacKeyCodeOf(*key), key->timestamp(), this);
+            break;
+        }
+        case QEvent::Hide: {
+            // A window going away takes its keys with it: a dialog that closes on a key
+            // press (its Return or Escape) leaves that key held in no window.
+            auto* w = qobject_cast<QWidget*>(watched);
+            const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
+            if (w && w->isWindow() && type != Qt::ToolTip && type != Qt::Popup) Keyboard::ReleaseAll();
             break;
         }
         case QEvent::ApplicationStateChange:

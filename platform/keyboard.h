@@ -2,8 +2,8 @@
 // The computer keyboard's state by Mac virtual key code, kept from key press and
 // release events of the whole application (auto-repeat ignored, also the release and
 // press pairs of X's auto-repeat that Qt leaves unmarked, so a release counts a few
-// milliseconds after it came; every key released when the active window changes or the
-// application loses focus).
+// milliseconds after it came; every key released when the active window changes, a
+// window closes, or the application loses focus).
 
 #include <cstdint>
 #include <string>

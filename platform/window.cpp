@@ -1,10 +1,12 @@
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
@@ -269,12 +271,20 @@ void Window::SetBackdrop(PicturePtr picture) {
 void Window::Show() {
     impl_->state.closed = false;
     impl_->frame->show();
+    impl_->frame->raise();
+    impl_->frame->activateWindow();  // shown in front and active, as a window opening is
 }
 
 void Window::Hide() { impl_->frame->hide(); }
 bool Window::Visible() const { return impl_->frame->isVisible(); }
 
-bool Window::IsActive() const { return impl_->frame->isActiveWindow(); }
+bool Window::IsActive() const {
+    if (impl_->frame->isActiveWindow()) return true;
+    // Without a window manager no window may hold the focus after a dialog has closed;
+    // the keys then come to the window under the pointer, and a shown window counts as
+    // active while no modal dialog is open.
+    return !QGuiApplication::focusWindow() && !QApplication::activeModalWidget() && impl_->frame->isVisible();
+}
 void Window::Minimize() { impl_->frame->showMinimized(); }
 void Window::Refresh() { impl_->content->update(); }
 void Window::Close() { requestClose(false); }

@@ -48,7 +48,8 @@ public:
     void Show();
     void Hide();
     bool Visible() const;
-    // Whether this is the active window, the one the keys go to.
+    // Whether this is the active window, the one the keys go to (also a shown window while
+    // no window of the application holds the focus and no modal dialog is open).
     bool IsActive() const;
     void Minimize();
     // Asks the window to close: CancelClose may refuse, then Close runs and the window goes.

@@ -128,6 +128,25 @@ TEST(KeyboardState, AnUnmarkedAutoRepeatPairIsNoRelease) {
     EXPECT_FALSE(Keyboard::AsyncKeyDown(7));
 }
 
+// A dialog that closes on a key press (Return, Escape) must not leave that key held for
+// the window that comes back; a tooltip or menu going away changes nothing.
+TEST(KeyboardState, AWindowThatClosesLetsGoOfEveryKey) {
+    Keyboard::Install();
+    struct Case {
+        Qt::WindowType type;
+        bool keyHeldAfter;
+    } cases[] = {{Qt::Dialog, false}, {Qt::Window, false}, {Qt::ToolTip, true}, {Qt::Popup, true}};
+    for (const Case& c : cases) {
+        Keyboard::ReleaseAll();
+        SendKey(QEvent::KeyPress, Qt::Key_Escape, 1 + 8);
+        QWidget window(nullptr, c.type);
+        window.show();
+        window.hide();
+        EXPECT_EQ(Keyboard::AsyncKeyDown(53), c.keyHeldAfter) << c.type;
+    }
+    Keyboard::ReleaseAll();
+}
+
 TEST(KeyboardState, ModifierQueriesFollowTheTable) {
     Keyboard::ReleaseAll();
     EXPECT_FALSE(Keyboard::ShiftKey());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#include <functional>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -180,4 +183,30 @@ TEST(WindowEvents, BackdropIsDrawnAtItsOwnSizeFromTheTopLeft) {
     EXPECT_EQ(shot.pixelColor(9, 4), QColor(0, 0, 255));
     EXPECT_EQ(shot.pixelColor(10, 4).alpha(), 0);  // clear outside the backdrop
     EXPECT_EQ(shot.pixelColor(30, 15).alpha(), 0);
+}
+
+// The keys' window: a window shown comes to the front active; another window taking the
+// focus makes it inactive; and once that one has gone (on a desktop without a window
+// manager no window may hold the focus then) the keys are the first window's again.
+TEST(WindowEvents, AShownWindowIsActiveUntilAnotherTakesTheFocus) {
+    auto settle = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    Window w;
+    EXPECT_FALSE(w.IsActive());  // not shown
+    w.Show();
+    EXPECT_TRUE(settle([&] { return w.frame()->isActiveWindow(); }));
+    EXPECT_TRUE(w.IsActive());
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(settle([&] { return other.isActiveWindow(); }));
+        EXPECT_FALSE(w.IsActive());
+    }
+    // The other window gone, the focus comes back or goes nowhere: the keys are w's again.
+    EXPECT_TRUE(settle([&] { return w.IsActive(); }));
+    w.Hide();
+    EXPECT_FALSE(w.IsActive());
 }
