@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -206,9 +207,16 @@ void Install() {
     filter = new KeyFilter(app);
     app->installEventFilter(filter);
     // The key state is that of the active window: a key pressed in one window is not
-    // held in the next.
-    if (auto* gui = qobject_cast<QGuiApplication*>(app))
-        QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter, [] { ReleaseAll(); });
+    // held in the next. A menu or tooltip over a window leaves the window its keys.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter, [](QWindow* now) {
+            static QPointer<QWindow> keysWindow;
+            if (now && (now->type() == Qt::Popup || now->type() == Qt::ToolTip)) return;
+            if (now == keysWindow) return;
+            keysWindow = now;
+            ReleaseAll();
+        });
+    }
 }
 
 void SimulateKey(int macKeyCode, bool down) {

@@ -202,13 +202,25 @@ TEST_F(ComputerKeyboard, AReleaseEndsTheNoteItsPressStartedWhateverThePitchTable
     }
 }
 
-// The keys play while the window is the active one: a key held when another window of the
-// program comes to the front (the save dialog) ends, keys typed there play nothing, and a
-// key still held from there when the window returns plays only when pressed anew.
+// The keys play while the window is the active one: a popup menu over it keeps a held key
+// sounding, a key held when another window of the program comes to the front (the save
+// dialog) ends, keys typed there play nothing, and a key still held from there when the
+// window returns plays only when pressed anew.
 TEST_F(ComputerKeyboard, TheKeysPlayOnlyWhileTheWindowIsActive) {
     plat::Keyboard::Install();
     Arm();
     ASSERT_EQ(Press(6), (std::vector<Note>{{0, 53 * 256, 90}}));  // Z held
+    {
+        QWidget menu(nullptr, Qt::Popup);  // a popup menu opened meanwhile keeps Z sounding
+        menu.show();
+        QTest::qWait(20);
+        Clear();
+        Poll();
+        EXPECT_TRUE(notes.empty());
+    }
+    QTest::qWait(20);
+    Poll();
+    EXPECT_TRUE(notes.empty());
     QWidget dialog;
     dialog.show();
     ASSERT_TRUE(Activate(&dialog));
