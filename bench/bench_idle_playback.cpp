@@ -1,8 +1,9 @@
 // The main window with a live synthesizer, offscreen or under a display: idle CPU and the main
 // thread's wake-ups a second in play and in edit mode, each next to the same figures for a bare
 // Qt event loop with the same synthesizer in the same run; a generated 10,000-note score (chords
-// of nine) played for a few seconds in edit and in play mode: how far apart a chord's note-ons
-// go out, how late the notes are against the schedule and the main thread's share of a core;
+// of nine) played in edit mode for 16 seconds (the staff pages once) and in play mode for 5: how
+// far apart a chord's note-ons go out, how late they are against the schedule (p99 and max) and
+// the main thread's share of a core;
 // and the time from a key press reaching the application to the computer keyboard's note-on.
 // Without KALVENDORA_FLUID the synthesizer writes through FluidSynth's file driver to /dev/null.
 
@@ -94,9 +95,6 @@ std::string ChordScore(int notes) {
 // Plays the staff's score for `ms` in the mode chosen and prints its figures.
 void Playback(kv::MW& w, bool editMode, int ms) {
     w.RBT(editMode ? 1 : 0)->SetValue(true);
-    struct On {
-        double at, due;
-    };
     std::map<double, std::vector<double>> chords;  // scheduled time: the note-ons' times
     std::vector<double> lateness;
     kv::PianoNoteTrace = [&](int64_t player, int64_t, int64_t velocity) {
@@ -119,10 +117,12 @@ void Playback(kv::MW& w, bool editMode, int ms) {
     for (const auto& [due, ons] : chords)
         if (ons.size() > 1) spread.push_back(*std::max_element(ons.begin(), ons.end()) - *std::min_element(ons.begin(), ons.end()));
     std::printf("%s mode, %zu note-ons: chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | "
-                "late p50 %.3f p99 %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core (goal <= 15)\n",
+                "late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core (goal <= 15)\n",
                 editMode ? "edit" : "play", lateness.size(), Percentile(spread, 0.5) / 1000,
                 Percentile(spread, 0.99) / 1000, spread.empty() ? 0 : *std::max_element(spread.begin(), spread.end()) / 1000,
-                Percentile(lateness, 0.5) / 1000, Percentile(lateness, 0.99) / 1000, 100 * (t1.cpu - t0.cpu) / wall);
+                Percentile(lateness, 0.5) / 1000, Percentile(lateness, 0.99) / 1000,
+                lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()) / 1000,
+                100 * (t1.cpu - t0.cpu) / wall);
 }
 
 // A key press posted to the window until the computer keyboard's note-on, 40 times.
@@ -135,13 +135,19 @@ void KeyLatency(kv::MW& w) {
     kv::PianoNoteTrace = [&](int64_t player, int64_t, int64_t velocity) {
         if (player == 0 && velocity != 0 && pressed > 0) latency.push_back(plat::Microseconds() - pressed);
     };
+    // Key events carry their time, by which the layer tells a real release from auto-repeat.
+    auto post = [&](QEvent::Type type) {
+        auto* e = new QKeyEvent(type, Qt::Key_Z, Qt::NoModifier, "z");
+        e->setTimestamp(static_cast<quint64>(plat::Microseconds() / 1000));
+        QCoreApplication::postEvent(w.frame(), e);
+    };
     for (int i = 0; i < 40; ++i) {
         pressed = plat::Microseconds();
-        QCoreApplication::postEvent(w.frame(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z"));
-        RunFor(15);
+        post(QEvent::KeyPress);
+        RunFor(20);
         pressed = 0;
-        QCoreApplication::postEvent(w.frame(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, "z"));
-        RunFor(15);
+        post(QEvent::KeyRelease);
+        RunFor(40);
     }
     kv::PianoNoteTrace = nullptr;
     std::printf("key press to note-on, %zu presses: p50 %.3f max %.3f ms (goal <= 2)\n", latency.size(),
@@ -180,7 +186,7 @@ int main(int argc, char** argv) {
 
     kv::LoadScoreText(w, ChordScore(10000), "", 2);
     RunFor(300);
-    Playback(w, true, 5000);
+    Playback(w, true, 16000);
     Playback(w, false, 5000);
     KeyLatency(w);
     return 0;
