@@ -74,7 +74,7 @@ void Canvas::SetBackdrop(PicturePtr picture) {
 void Canvas::Scroll(int dx, int dy) {
     if (Window* w = TrueWindow()) {
         for (Control* c : w->Controls())
-            if (c->Parent() == this) c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+            if (c->Parent() == this) c->MoveBy(dx, dy);
     }
     Refresh();
 }

@@ -154,7 +154,14 @@ void Control::SetBounds(int x, int y, int w, int h) {
     showWidget();
     if (resized && childCount_ > 0 && window_)
         for (Control* c : window_->Controls())
-            if (c->parent_ == this) c->showWidget();
+            if (c->parent_ == this) c->SetBounds(c->Left(), c->Top(), c->width_, c->height_);
+}
+
+void Control::MoveBy(int dx, int dy) {
+    left_ += dx;
+    top_ += dy;
+    if (widget_ && widget_->isHidden() && widget_->parentWidget() && outsideParent()) return;
+    SetBounds(Left(), Top(), width_, height_);
 }
 
 bool Control::outsideParent() const {

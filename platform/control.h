@@ -42,6 +42,10 @@ public:
     void SetWidth(int w);
     void SetHeight(int h);
     void SetBounds(int x, int y, int w, int h);
+    // Moves the control by (dx, dy), as SetBounds does. A control that stays wholly outside
+    // its parent keeps its widget hidden where it was until it comes back: scrolling a staff
+    // of thousands of notes then costs nothing in the toolkit for the notes out of sight.
+    void MoveBy(int dx, int dy);
 
     bool Visible() const;
     void SetVisible(bool visible);

@@ -226,6 +226,7 @@ TEST(Control, AControlWhollyOutsideItsParentHidesItsWidgetUntilItComesBack) {
     EXPECT_FALSE(shown());
     mcv->SetBounds(10, 10, 380, 100);
     EXPECT_TRUE(shown());
+    EXPECT_EQ(note->widget()->x(), 300 - 10);  // where it stands now, not where it was hidden
     // Hidden by its own setting it stays hidden wherever it goes.
     note->SetVisible(false);
     note->SetBounds(50, 20, 15, 35);
