@@ -67,6 +67,9 @@ void MW::PianoCV_MouseEnter(plat::Canvas& /*c*/) { SetMouseCursor("finger"); }
 
 void MW::PianoCV_MouseExit(plat::Canvas& /*c*/) { SetMouseCursor("finger"); }
 
-void MW::PianoCV_Open(plat::Canvas& c) { c.SetFocus(); }
+void MW::PianoCV_Open(plat::Canvas& c) {
+    c.SetFocus();
+    LoadPianoKeyPictures();
+}
 
 }  // namespace kv

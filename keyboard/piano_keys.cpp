@@ -50,6 +50,14 @@ void DrawPianoKey(MW& w, int64_t note, bool pressed) {
     piano->RefreshRect(key->x, 0, pic->Width(), pic->Height());  // only the key drawn
 }
 
+void LoadPianoKeyPictures() {
+    for (int64_t note = 36; note <= 96; ++note)
+        if (const std::optional<PianoKeyPicture> key = PianoKeyPictures(note)) {
+            key->pressed();
+            key->released();
+        }
+}
+
 void RefreshPiano(MW& w) {
     if (plat::Canvas* piano = w.PianoCV()) piano->Refresh();
 }

@@ -32,6 +32,10 @@ void StopKeyNote(MW& w, int64_t player, int64_t pitch, int64_t number);
 // backdrop, draws nothing.
 void DrawPianoKey(MW& w, int64_t note, bool pressed);
 
+// Loads the key pictures of 36 … 96 now, so that the first press of a key, or the first
+// chord of a playback, does not wait for its picture's file.
+void LoadPianoKeyPictures();
+
 // Asks PianoCV to redraw, when it exists.
 void RefreshPiano(MW& w);
 

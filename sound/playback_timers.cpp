@@ -3,6 +3,7 @@
 // of the schedule whose time × d has passed since the start of the pass, so the notes of a
 // chord go out together, and then sleeps until the next event is due.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ namespace {
 
 constexpr int kPagingThreshold = 983;  // a note right of this reaches past the visible staff
 constexpr int kPagingStep = 840;
+
+// A page turn is made this long before the note that needs it, so that moving and redrawing
+// the staff does not hold up the note.
+constexpr double kPageAheadUs = 60000.0;
 
 // An empty score of the list waits this long before the list moves on.
 constexpr double kEmptyScoreWaitUs = 480000.0;
@@ -53,6 +58,41 @@ void SleepUntilEvent(plat::Timer& t, int64_t cursor, int64_t count, const std::v
 // The note control of an event; nothing for a deleted note.
 NoteCV* ControlOf(const MW& w, int64_t place) { return place >= 0 ? w.ICV(place) : nullptr; }
 
+// True when the note of event k lies past the visible staff, so that sounding it pages.
+bool EventPages(const MW& w, int64_t k) {
+    const NoteCV* n = ControlOf(w, w.PPlace[static_cast<size_t>(k)]);
+    return n && n->Left() > kPagingThreshold;
+}
+
+void PageOn(MW& w) {
+    if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(msb->Value() + kPagingStep);
+}
+
+// The first event from the cursor on, due within kPageAheadUs of the cursor's event, whose
+// note lies past the visible staff; 0 for none.
+int64_t NextPageTurn(const MW& w, int64_t cursor, int64_t count, double d) {
+    const double horizon = w.Ptime[static_cast<size_t>(cursor)] * d + kPageAheadUs;
+    for (int64_t k = cursor; k <= count && w.Ptime[static_cast<size_t>(k)] * d <= horizon; ++k)
+        if (EventPages(w, k)) return k;
+    return 0;
+}
+
+// Edit mode: turns the page kPageAheadUs before the event that needs it, so that moving and
+// redrawing the staff is over before that note is due; sleeps until the next event or turn.
+void PageAheadAndSleep(MW& w, plat::Timer& t, int64_t cursor, int64_t count, double d, double start) {
+    if (t.Mode() != 2 || cursor < 1 || cursor > count) return;
+    if (const int64_t k = NextPageTurn(w, cursor, count, d)) {
+        const double elapsed = PlaybackMicroseconds() - start;
+        const double turnAt = w.Ptime[static_cast<size_t>(k)] * d - kPageAheadUs;
+        if (turnAt > elapsed) {
+            t.WakeIn(std::min(turnAt, w.Ptime[static_cast<size_t>(cursor)] * d) - elapsed);
+            return;
+        }
+        PageOn(w);
+    }
+    SleepUntilEvent(t, cursor, count, w.Ptime, d, start);
+}
+
 void SetScroll(MW& w, int value) {
     if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(value);
 }
@@ -68,9 +108,8 @@ void ShowPlaying(MW& w, bool visible) {
 // The edit-mode event at cursor k: paging, the key, and the note lit.
 void FireEditModeEvent(MW& w, int64_t k) {
     const size_t i = static_cast<size_t>(k);
+    if (EventPages(w, k)) PageOn(w);
     NoteCV* n = ControlOf(w, w.PPlace[i]);
-    if (n && n->Left() > kPagingThreshold)
-        if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(msb->Value() + kPagingStep);
     w.KeyPush(w.Pnote[i], w.Pvel[i]);
     if (NoteCV* prev = ControlOf(w, w.PPlace[i - 1])) {
         prev->nOnFlag = false;
@@ -144,7 +183,7 @@ void MW::Ti21_Action(plat::Timer& t) {
         SetScroll(*this, 0);
         startT = PlaybackMicroseconds();
     }
-    SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
+    PageAheadAndSleep(*this, t, noteNo, noteCount, d, startT);
 }
 
 void MW::Ti41_Action(plat::Timer& t) {
@@ -162,7 +201,7 @@ void MW::Ti41_Action(plat::Timer& t) {
         startT = begun;
         if (noteCount < 1) t.WakeIn(kEmptyScoreWaitUs);
     }
-    SleepUntilEvent(t, noteNo, noteCount, Ptime, d, startT);
+    PageAheadAndSleep(*this, t, noteNo, noteCount, d, startT);
 }
 
 void MW::Ti4_Action(plat::Timer& t) {

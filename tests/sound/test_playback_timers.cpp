@@ -169,6 +169,29 @@ TEST_F(PlaybackWindow, EditModePagesByTheNotesPlace) {
     }
 }
 
+TEST_F(PlaybackWindow, EditModeTurnsThePageAheadOfTheNoteThatNeedsIt) {
+    Put(136, 60);
+    Put(1000, 64);  // past the visible staff
+    w->PlayNotes();
+    w->Ti21()->SetMode(2);  // running, as the play button leaves it
+    ASSERT_EQ(w->PPlace[3], 2);  // event 3 sounds the second note
+    const double due = w->Ptime[3] * w->d;
+    AtEvent(1);
+    w->Ti21_Action(*w->Ti21());
+    At(due - 61000);
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_EQ(w->MSB()->Value(), 0);  // not yet
+    At(due - 59000);
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_EQ(w->MSB()->Value(), 720);  // the page is turned before the note is due
+    EXPECT_FALSE(Sounding(64));
+    AtEvent(3);
+    w->Ti21_Action(*w->Ti21());
+    EXPECT_TRUE(Sounding(64));
+    EXPECT_EQ(w->MSB()->Value(), 720);  // and only once
+    EXPECT_EQ(w->ICV(2)->Left(), 1000 - 720);
+}
+
 TEST_F(PlaybackWindow, ADeletedNoteIsSkippedAndPlaybackGoesOn) {
     Put(136, 60);
     kv::NoteCV* second = Put(168, 62);
