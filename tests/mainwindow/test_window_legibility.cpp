@@ -35,6 +35,7 @@
 #include "platform/timer.h"
 #include "sound/instrument_table.h"
 #include "sound/tempo_volume.h"
+#include "tests/window_fixture.h"
 
 namespace kv {
 namespace {
@@ -175,31 +176,15 @@ QRect Opaque(const QImage& image) {
     return r;
 }
 
-class WindowAsRead : public ::testing::Test {
+class WindowAsRead : public ShownWindowTest<WindowAsRead> {
 protected:
     static void SetUpTestSuite() {
-        config = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
-        window = new MW();
-        window->AddMenuHandlers(*window);
-        window->RunOpenEvents();
-        window->Show();
-        window->DelayTimer()->SetRunMode(0);
-        window->DelayTimer_Action(*window->DelayTimer());
+        ShownWindowTest::SetUpTestSuite();
         // A loaded score's title and comment, which must read in either mode.
         window->EF(0)->SetText("朝の歌");
         window->EF(1)->SetText("作曲家/解説");
         window->EFC()->SetText("C F G7 C");
     }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-        delete config;
-        config = nullptr;
-    }
-    static inline MW* window = nullptr;
-    static inline QTemporaryDir* config = nullptr;
-    MW& w() { return *window; }
 
     struct State {
         const char* name;

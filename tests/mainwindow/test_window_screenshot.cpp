@@ -29,34 +29,14 @@
 #include "platform/text_area.h"
 #include "platform/text_field.h"
 #include "platform/timer.h"
+#include "tests/window_fixture.h"
 
 namespace kv {
 namespace {
 
-// A window opened as at start-up, with its delayed second stage already run, and the
-// preferences kept in a folder of the test's own.
-class OpenedWindow : public ::testing::Test {
+// A window opened and shown as at start-up.
+class OpenedWindow : public ShownWindowTest<OpenedWindow> {
 protected:
-    static void SetUpTestSuite() {
-        config = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
-        window = new MW();
-        window->AddMenuHandlers(*window);
-        window->RunOpenEvents();
-        window->Show();
-        window->DelayTimer()->SetRunMode(0);
-        window->DelayTimer_Action(*window->DelayTimer());
-    }
-    static void TearDownTestSuite() {
-        delete window;
-        window = nullptr;
-        delete config;
-        config = nullptr;
-    }
-    static MW* window;
-    static QTemporaryDir* config;
-    MW& w() { return *window; }
-
     QImage Shot() { return w().widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // Writes the picture to <build>/screenshots (the test program lies in <build>/bin).
     static void Save(const QImage& shot, const char* name) {
@@ -67,8 +47,6 @@ protected:
         ASSERT_TRUE(shot.save(path)) << path.toStdString();
     }
 };
-MW* OpenedWindow::window = nullptr;
-QTemporaryDir* OpenedWindow::config = nullptr;
 
 std::string Str(const plat::Control& c) {
     return c.Index == plat::Control::kSingleIndex ? c.Name : c.Name + "(" + std::to_string(c.Index) + ")";
