@@ -15,6 +15,16 @@ namespace kv {
 
 namespace {
 
+// The file's Integer members, in the order the file keeps them.
+struct IntegerPref {
+    const char* key;
+    int64_t PrefValues::*value;
+};
+constexpr IntegerPref kIntegerPrefs[] = {
+    {"MWLeft", &PrefValues::MWLeft},     {"MWTop", &PrefValues::MWTop},       {"keyboardFlag", &PrefValues::keyboardFlag},
+    {"Sl0Value", &PrefValues::Sl0Value}, {"Sl1Value", &PrefValues::Sl1Value}, {"backFlag", &PrefValues::backFlag},
+};
+
 void TakeInteger(const QJsonObject& o, const char* key, int64_t& into) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isDouble()) into = plat::ToInteger(v.toDouble());
@@ -76,12 +86,7 @@ void SalvageSetup(std::string_view text, std::string& into) {
 // Every member that a text which is no JSON object still holds readable.
 PrefValues Salvage(std::string_view text, const PrefValues& start) {
     PrefValues p = start;
-    SalvageInteger(text, "MWLeft", p.MWLeft);
-    SalvageInteger(text, "MWTop", p.MWTop);
-    SalvageInteger(text, "keyboardFlag", p.keyboardFlag);
-    SalvageInteger(text, "Sl0Value", p.Sl0Value);
-    SalvageInteger(text, "Sl1Value", p.Sl1Value);
-    SalvageInteger(text, "backFlag", p.backFlag);
+    for (const IntegerPref& m : kIntegerPrefs) SalvageInteger(text, m.key, p.*m.value);
     SalvageSetup(text, p.printerSetupStr);
     return p;
 }
@@ -116,12 +121,7 @@ PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::str
         return say("環境設定ファイルが壊れています (JSON として読めません)");
     if (!doc.isObject()) return say("環境設定ファイルの形式が違います");
     const QJsonObject o = doc.object();
-    TakeInteger(o, "MWLeft", p.MWLeft);
-    TakeInteger(o, "MWTop", p.MWTop);
-    TakeInteger(o, "keyboardFlag", p.keyboardFlag);
-    TakeInteger(o, "Sl0Value", p.Sl0Value);
-    TakeInteger(o, "Sl1Value", p.Sl1Value);
-    TakeInteger(o, "backFlag", p.backFlag);
+    for (const IntegerPref& m : kIntegerPrefs) TakeInteger(o, m.key, p.*m.value);
     if (const QJsonValue v = o.value(QLatin1String("printerSetupStr")); v.isString()) {
         std::string bytes;
         if (FromBase64Lines(v.toString().toStdString(), bytes)) p.printerSetupStr = bytes;
