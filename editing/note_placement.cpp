@@ -108,7 +108,7 @@ NoteCV* WriteEntry(MW& w, const EntryStart& start) {
     if (rest) {
         n->SetTop(static_cast<int>(RestTop(start.top)));
         StepOffOccupiedSpots(w, *n, true);
-        // A rest sounds nothing (its velocity code is "0"). From the piano it keeps the
+        // A rest sounds nothing (noteNo 0, velocity code "0"). From the piano it keeps the
         // key's natural note in nline, as the score file then holds it; from the staff 0.
         n->SetPitch(piano ? start.pitch : 0, 0, 0);
         n->SetVe("0");

@@ -68,7 +68,8 @@ void NoteCV::SetPitch(int64_t natural, int64_t accidental, int64_t keyOffset) {
 }
 
 void NoteCV::Update() {
-    noteNo_ = nline_ + sf_ + ks_;
+    // A rest sounds no key: its nline keeps the row it was written on, nothing more.
+    noteNo_ = IsRest() ? 0 : nline_ + sf_ + ks_;
     note_ = NoteStr(noteNo_) + ve_ + dr_;
 }
 

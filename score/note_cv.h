@@ -4,8 +4,8 @@
 // notes as the control array "ICV": ICV(0) is a hidden template, the notes are ICV(1) … ICV(n).
 //
 // The pitch fields nline, sf, ks and the codes ve, dr are written through their setters,
-// which bring noteNo (= nline + sf + ks) and the token note (= NoteStr(noteNo) + ve + dr)
-// up to date at once; a repaint does the same, so a note that is hidden or scrolled off
+// which bring noteNo (= nline + sf + ks, 0 for a rest) and the token note
+// (= NoteStr(noteNo) + ve + dr, "00…" for a rest) up to date at once; a repaint does the same, so a note that is hidden or scrolled off
 // never holds a stale token.
 
 #include <cstdint>

@@ -105,11 +105,14 @@ TEST_F(PianoEntry, RestsFromThePiano) {
     w->InScore(60, 0);
     NoteCV* high = Last();
     EXPECT_EQ(high->Top(), 136);
-    // The rest keeps the key's natural note, which the score file stores; its repaint
-    // spells the token from it, and its velocity code keeps it silent.
+    // The rest keeps the key's row in nline; it sounds no key and its token is a rest's,
+    // after a repaint too.
     EXPECT_EQ(high->nline(), 60);
-    EXPECT_EQ(high->noteNo(), 60);
-    EXPECT_EQ(high->note(), "C404");
+    EXPECT_EQ(high->noteNo(), 0);
+    EXPECT_EQ(high->note(), "0004");
+    high->Update();
+    EXPECT_EQ(high->noteNo(), 0);
+    EXPECT_EQ(high->note(), "0004");
     EXPECT_TRUE(high->IsRest());
     EXPECT_EQ(high->Backdrop(), r4());
     EXPECT_EQ(high->sib, 0);
@@ -119,4 +122,34 @@ TEST_F(PianoEntry, RestsFromThePiano) {
     EXPECT_EQ(Last()->Top(), 172);
     EXPECT_EQ(Last()->nline(), 59);
     EXPECT_EQ(w->preNote[0], 184);
+}
+
+// A whole C4 held under a quarter E4, then a rest from the C4 key: the rest must not end
+// the C4 in playback or in the exported file.
+TEST_F(PianoEntry, RestFromAKeyLeavesThatKeySounding) {
+    w->preNote[0] = 136;
+    w->preNBB = 0;
+    w->InScore(60, 0);
+    w->preNote[0] = 136;
+    w->preNBB = 4;
+    w->InScore(64, 0);
+    w->preNBB = 20;
+    w->InScore(60, 0);
+    ASSERT_EQ(Count(), 3);
+    ASSERT_TRUE(Last()->IsRest());
+    w->PlayNotes();
+    int64_t c4Events = 0;
+    for (size_t k = 1; k < w->Pnote.size(); ++k) {
+        if (w->PPlace[k] == 3) {
+            EXPECT_EQ(w->Pnote[k], 0);
+            EXPECT_EQ(w->Pvel[k], 0);
+        }
+        if (w->Pnote[k] == 60) ++c4Events;
+    }
+    EXPECT_EQ(c4Events, 2);  // its own note-on and note-off
+    const std::string events = w->MadeMidi();
+    size_t c4Hex = 0;
+    for (size_t at = events.find("903C"); at != std::string::npos; at = events.find("903C", at + 1)) ++c4Hex;
+    EXPECT_EQ(c4Hex, 2u) << events;
+    EXPECT_NE(events.find("900000"), std::string::npos) << events;
 }
