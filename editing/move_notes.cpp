@@ -1,5 +1,6 @@
 // Transposing the score along the staff: every note moves by whole staff steps and takes
-// the picture, natural note and key-signature accidental of its new row; rests stay.
+// the picture, natural note and key-signature accidental of its new row, an octave nearer
+// the middle when it would sound beyond the keyboard; rests stay.
 #include "editing/move_notes.h"
 
 #include "mainwindow/mw.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int64_t kStepPixels = 3;
 constexpr int64_t kOctavePixels = 21;
+constexpr int64_t kLowestKey = 21;    // A0
+constexpr int64_t kHighestKey = 108;  // C8
 
 }  // namespace
 
@@ -26,12 +29,23 @@ int64_t TransposedTop(int64_t top, int64_t steps) {
     return t;
 }
 
+int64_t SoundingRangeTop(int64_t top, int64_t sf, int64_t keyN) {
+    // An octave keeps the pitch class, so sf and the key's offset stay what they are.
+    const auto sounding = [&](int64_t t) {
+        const int64_t natural = NaturalNoteOfTop(t);
+        return natural + sf + KeySignatureOffset(keyN, natural);
+    };
+    while (sounding(top) > kHighestKey && top + kOctavePixels <= kStaffBottomRow) top += kOctavePixels;
+    while (sounding(top) < kLowestKey && top - kOctavePixels >= kStaffTopRow) top -= kOctavePixels;
+    return top;
+}
+
 void MW::MoveNotes(int64_t steps) {
     if (steps == 0) return;
     for (int64_t i = 1; NoteCV* n = ICV(i); ++i) {
         if (n->IsRest()) continue;
         const NoteState before = StateOf(*n);
-        const int64_t top = TransposedTop(n->Top(), steps);
+        const int64_t top = SoundingRangeTop(TransposedTop(n->Top(), steps), n->sf(), keyN);
         n->SetTop(static_cast<int>(top));
         n->position = UsesUPictures(BandSet::Standard, top);
         n->SetBackdrop(n->position ? uNotePicture(n->dr()) : nNotePicture(n->dr()));

@@ -116,7 +116,7 @@ TEST_F(MoveNotes, LongKeyMovesKeepEveryNoteOnAPitchOfTheTable) {
             EXPECT_GE(n->Top(), 60);
             EXPECT_LE(n->Top(), 213);
             EXPECT_GT(n->nline(), 0);
-            EXPECT_GE(n->noteNo(), 20);
+            EXPECT_GE(n->noteNo(), 21);
             EXPECT_LE(n->noteNo(), 108);
         }
     }
@@ -137,4 +137,45 @@ TEST_F(MoveNotes, KeyMenuTransposesIntoTheNewKey) {
     w->KCV_ContextualMenuAction(*w->KCV(), down);
     EXPECT_EQ(c4->Top(), 153);
     EXPECT_EQ(c4->noteNo(), 55);
+}
+
+// A note that the new key would raise above C8 or lower below A0 goes an octave inward,
+// keeping its pitch class and signs.
+TEST(SoundingRangeTop, FoldsByAnOctaveIntoTheKeyboard) {
+    const struct { int64_t top, sf, keyN, expected; } cases[] = {
+        {60, 0, 7, 81},    // C8 under seven sharps: C#7
+        {60, 0, 2, 81},    // C8 under two sharps
+        {60, 0, 1, 60},    // C8 in G major stays
+        {60, -1, 7, 60},   // C8 with its natural sign stays
+        {60, 1, 0, 81},    // a sharp C8
+        {213, 0, 14, 192}, // A0 under seven flats: Ab1
+        {213, 0, 9, 213},  // A0 under two flats stays
+        {213, -1, 0, 192}, // a flat A0
+        {144, 0, 7, 144},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SoundingRangeTop(c.top, c.sf, c.keyN), c.expected) << c.top << " " << c.sf << " " << c.keyN;
+}
+
+TEST_F(MoveNotes, AKeyChangeKeepsTheEndsOfTheKeyboardOnIt) {
+    const struct { const char* key; int top; int64_t pitch, startKey; int newTop; int64_t noteNo; const char* token; } cases[] = {
+        // C7 up an octave into C# major (seven sharps) lands on C8 and would sound 109.
+        {"7:#######", 81, 96, 0, 81, 97, "C7#94"},
+        // A1 down an octave into Cb major (seven flats) lands on A0 and would sound 20.
+        {"14:bbbbbbb", 192, 33, 0, 192, 32, "G1#94"},
+    };
+    for (const auto& c : cases) {
+        w->keyN = c.startKey;
+        NoteCV* n = Put(136, c.top);
+        n->SetPitch(c.pitch, 0, 0);
+        plat::MenuItem item(c.key);
+        w->KCV_ContextualMenuAction(*w->KCV(), item);
+        EXPECT_GE(n->noteNo(), 21) << c.key;
+        EXPECT_LE(n->noteNo(), 108) << c.key;
+        EXPECT_EQ(n->noteNo(), c.noteNo) << c.key;
+        EXPECT_EQ(n->note(), c.token) << c.key;
+        EXPECT_EQ(n->Top(), c.newTop) << c.key;
+        EXPECT_EQ(n->nline(), NaturalNoteOfTop(c.newTop)) << c.key;
+        n->Close();
+    }
 }
