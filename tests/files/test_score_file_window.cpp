@@ -61,7 +61,7 @@ TEST_F(ScoreFileWindow, SaveWritesOneLineInIndexOrderAndClearsTheFlag) {
     const std::string text = ReadAll(QString::fromStdString(saveAnswer));
     const std::string notes = text.substr(0, text.find(';'));
     EXPECT_EQ(notes.rfind("400,141,0,61,62,-1,0,0,9,4,", 0), 0u) << text;
-    EXPECT_NE(notes.find(" 136,144,0,60,60,0,0,0,0,2,"), std::string::npos) << text;
+    EXPECT_NE(notes.find(" 136,144,0,0,60,0,0,0,0,2,0002 "), std::string::npos) << text;  // silent, on its row
     EXPECT_EQ(notes.back(), ' ');
     EXPECT_EQ(text.substr(text.find(';')), ";夜想曲;作曲家, 解説;" + std::to_string(w->BBI0()->MenuValue()) + ";" +
                                                 std::to_string(w->BBI1()->MenuValue()) + ";" +

@@ -44,7 +44,7 @@ TEST(NoteCV, TokenAndNumberFollowEveryFieldAtOnce) {
         {"written flat", 71, -1, 0, "9", "4", 70, "B4b94"},
         {"written sharp", 60, 1, 0, "9", "4", 61, "C4#94"},
         {"flat spelling only for sf -1", 62, 0, -1, "9", "4", 61, "C4#94"},
-        {"rest keeps its row", 60, 0, 0, "0", "8", 60, "C408"},
+        {"rest keeps its row, sounds none", 60, 0, 0, "0", "8", 0, "0008"},
         {"off the piano", 108, 1, 0, "9", "8", 109, "98"},
     };
     NoteCV n(1);

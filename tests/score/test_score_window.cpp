@@ -84,7 +84,8 @@ TEST_F(ScoreWindow, ScaleZeroLoadsAsEighteenNoteControls) {
     EXPECT_EQ(w->ICV(1)->Backdrop(), n8());
     EXPECT_EQ(w->ICV(8)->Backdrop(), n2());
     EXPECT_EQ(w->ICV(9)->Backdrop(), r8());
-    EXPECT_EQ(w->ICV(9)->note(), "C408");  // a rest keeps the row of C4 in its token
+    EXPECT_EQ(w->ICV(9)->note(), "0008");
+    EXPECT_EQ(w->ICV(9)->noteNo(), 0);
     EXPECT_TRUE(w->ICV(9)->IsRest());
     EXPECT_EQ(w->ICV(2)->note(), "D498");
     EXPECT_EQ(w->ICV(2)->noteNo(), 62);
@@ -278,5 +279,5 @@ TEST_F(ScoreWindow, WindowConversionsAndTheStaffAsATokenList) {
 
     w->ChangeNuvik("E498 C494 0008");
     w->ICV(1)->SetLeft(300);  // now last in time
-    EXPECT_EQ(w->MakeNuvik(), "C494 C408 E498 ");
+    EXPECT_EQ(w->MakeNuvik(), "C494 0008 E498 ");
 }
