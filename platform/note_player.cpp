@@ -54,7 +54,6 @@ NotePlayer::NotePlayer() : NotePlayer(SynthEngine::Shared()) {}
 
 NotePlayer::NotePlayer(std::shared_ptr<SynthEngine> engine) : engine_(std::move(engine)) {
     if (engine_ && engine_->Sounding()) channels_ = engine_->AcquireChannels();
-    if (channels_.drum >= 0) engine_->SelectPreset(channels_.drum, InstrumentPresets(kDrumBase + 1, nullptr));
     SetInstrument(instrument_);
 }
 
@@ -71,7 +70,11 @@ void NotePlayer::SetInstrument(int64_t code) {
     const auto presets = InstrumentPresets(code, &drum);
     drumKit_ = drum;
     const int channel = drum ? channels_.drum : channels_.melodic;
-    if (channel >= 0) engine_->SelectPreset(channel, presets);
+    if (channel < 0) return;
+    // The preset's samples are read now, not at the first note; the channel not played
+    // on lets go of its preset, so memory holds only the instrument in use.
+    engine_->SelectPreset(channel, presets);
+    engine_->ClearPreset(drum ? channels_.melodic : channels_.drum);
 }
 
 int NotePlayer::freeKeyNear(double cents) const {

@@ -262,6 +262,9 @@ void SynthEngine::build(const SynthConfig& config) {
         {"synth.midi-channels", "64"},
         {"synth.chorus.active", "0"},
         {"synth.reverb.active", offline_ ? "0" : "1"},
+        // Only the samples of the presets selected on a channel are held in memory; a
+        // preset's samples are read when a channel selects it.
+        {"synth.dynamic-sample-loading", "1"},
     };
     for (const auto& d : defaults) {
         const std::string why = ApplySetting(settings_, d.name, d.value);
@@ -422,6 +425,7 @@ void SynthEngine::ReleaseChannels(const Channels& channels) {
     for (int ch : {channels.melodic, channels.drum}) {
         if (ch < 0 || ch >= static_cast<int>(channelInUse_.size())) continue;
         fluid_synth_all_notes_off(synth_, ch);
+        fluid_synth_unset_program(synth_, ch);
         channelInUse_[ch] = false;
     }
 }
@@ -438,6 +442,10 @@ bool SynthEngine::SelectPreset(int channel, const std::vector<PresetRef>& candid
         }
     }
     return false;
+}
+
+void SynthEngine::ClearPreset(int channel) {
+    if (synth_ && channel >= 0) fluid_synth_unset_program(synth_, channel);
 }
 
 bool SynthEngine::TuneKey(int channel, int key, double cents) {

@@ -75,6 +75,9 @@ public:
     // Selects on `channel` the first of `candidates` that a loaded soundfont has.
     // Returns the preset chosen, or false when none is there (the channel keeps its own).
     bool SelectPreset(int channel, const std::vector<PresetRef>& candidates, PresetRef* chosen = nullptr);
+    // Leaves `channel` without a preset, so that its samples can leave memory once no
+    // channel selects them and no voice plays them; sounding notes go on.
+    void ClearPreset(int channel);
 
     // Tunes one key of a melodic channel to `cents` (100 to the semitone, key 69 at
     // 6900 = 440 Hz). Sounding notes keep their pitch; the next note on the key takes it.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <string>
 
 #include "platform/text.h"
 #include "tests/platform/test_note_player_support.h"
@@ -127,6 +129,52 @@ TEST(NotePlayerInstrument, PianoDrumSetAndGsPresetsAreHeard) {
         player.PlayNote(60 * 256, 100);
         EXPECT_GT(Peak(Render(*engine, 0.3)), 0.01) << "instrument " << code;
     }
+}
+
+namespace {
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+}  // namespace
+
+// Of both soundfonts (FluidR3 GM alone holds 141 MB of samples) memory takes only the
+// samples of the instruments in use: two players on the piano grow it by about 24 MB.
+TEST(NotePlayerInstrument, MemoryHoldsOnlyTheSamplesOfTheInstrumentInUse) {
+    const long before = ResidentKb();
+    plat::SynthConfig config;
+    config.offline = true;
+    config.readEnvironment = false;
+    auto engine = std::make_shared<plat::SynthEngine>(config);
+    ASSERT_TRUE(engine->Sounding()) << engine->Problem();
+    NotePlayer np0(engine), np1(engine);
+    np1.PlayNote(60 * 256, 100);
+    EXPECT_GT(Peak(Render(*engine, 0.2)), 0.01);
+    const long grown = ResidentKb() - before;
+    EXPECT_LT(grown, 48 * 1024) << grown << " kB";
+}
+
+// A player that changes instrument lets go of the old preset; its sounding notes go on
+// with their samples, and the new instrument sounds at once.
+TEST(NotePlayerInstrument, NotesGoOnAcrossAChangeAndTheNewInstrumentSounds) {
+    auto engine = OfflineEngine();
+    NotePlayer player(engine);
+    player.SetInstrument(49);  // strings hold
+    player.PlayNote(60 * 256, 100);
+    Render(*engine, 0.2);
+    for (int64_t code : {int64_t{16385}, int64_t{1}, int64_t{74}}) {
+        player.SetInstrument(code);
+        EXPECT_GT(Peak(Render(*engine, 0.2)), 0.01) << "the held note after changing to " << code;
+    }
+    player.PlayNote(72 * 256, 100);
+    const std::vector<float> both = Render(*engine, 0.3);
+    player.PlayNote(60 * 256, 0);
+    EXPECT_GT(Peak(both), 0.01);
+    player.PlayNote(72 * 256, 0);
+    EXPECT_TRUE(FallsSilent(*engine));
 }
 
 // A drum key chooses a sound: a fractional pitch plays the nearest key as it is.
