@@ -114,24 +114,6 @@ public:
     }
 };
 
-// A menu of the menu bar: one that is taller than the screen below the bar is cut to fit
-// there and scrolls, so that it opens under its title and not over the bar.
-class BarMenu : public QMenu {
-public:
-    BarMenu(const QString& title, QMenuBar* bar) : QMenu(title, bar), bar_(bar) {}
-    QSize sizeHint() const override {
-        QSize size = QMenu::sizeHint();
-        if (QScreen* screen = bar_->screen()) {
-            const int below = screen->availableGeometry().bottom() - bar_->mapToGlobal(QPoint(0, bar_->height())).y();
-            if (below > 100 && size.height() > below) size.setHeight(below);
-        }
-        return size;
-    }
-
-private:
-    QMenuBar* bar_;
-};
-
 // Every menu in one Japanese font, so that digits and kana of a row never mix two fonts.
 void Dress(QMenu* menu) {
     static MenuLook* look = new MenuLook;  // lives as long as the program's menus
@@ -233,7 +215,7 @@ QMenuBar* BuildQMenuBar(MenuBar& bar, Window* window, QWidget* parent) {
     for (int64_t i = 0; i < bar.Count(); ++i) {
         MenuItem* top = bar.Item(i);
         if (!top->Visible || top->IsSeparator()) continue;
-        QMenu* menu = new BarMenu(MenuText(top->Text), qbar);
+        QMenu* menu = new QMenu(MenuText(top->Text), qbar);
         qbar->addMenu(menu);
         AddItems(menu, *top, choose);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar, window, menu, top, choose] {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QTest>
 #include <QScreen>
 #include <QStyle>
 
@@ -109,9 +110,9 @@ TEST_F(MenuFixture, TheQtMenuBarEnablesBeforeShowingAndDeliversChoices) {
     EXPECT_EQ(chosen, (std::vector<int64_t>{2}));
 }
 
-// A menu of many rows (the accompaniment patterns have 48) opens as one scrolling column
-// under its title, every row in one Japanese font.
-TEST_F(MenuFixture, ALongMenuScrollsInOneColumnUnderItsTitleInOneFont) {
+// A menu of many rows (the accompaniment patterns have 48) opens on the screen as one
+// scrolling column, every row in one Japanese font and every row reachable.
+TEST_F(MenuFixture, ALongMenuScrollsInOneColumnOnTheScreenInOneFont) {
     MenuItem* many = bar.Append(std::make_unique<MenuItem>("伴奏パターン", "pattMenu"));
     for (int i = 0; i < 60; ++i) {
         char text[32];
@@ -120,18 +121,25 @@ TEST_F(MenuFixture, ALongMenuScrollsInOneColumnUnderItsTitleInOneFont) {
     }
     Window w;
     w.SetMenuBar(&bar);
+    w.Show();
     QMenuBar* qbar = w.frame()->findChild<QMenuBar*>();
     ASSERT_NE(qbar, nullptr);
-    QMenu* menu = qbar->actions().back()->menu();
+    QAction* title = qbar->actions().back();
+    QMenu* menu = title->menu();
     ASSERT_NE(menu, nullptr);
-    emit menu->aboutToShow();
+    QTest::mouseClick(qbar, Qt::LeftButton, {}, qbar->actionGeometry(title).center());
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu));
     const QString family = QFontInfo(menu->font()).family();
     EXPECT_TRUE(family.startsWith("IPA") || family.contains("CJK")) << family.toStdString();
     EXPECT_EQ(QFontInfo(qbar->font()).family(), family);
-    // Never taller than the screen below the bar.
-    if (QScreen* screen = qbar->screen()) {
-        const int below = screen->availableGeometry().bottom() - qbar->mapToGlobal(QPoint(0, qbar->height())).y();
-        if (below > 100) EXPECT_LE(menu->sizeHint().height(), below);
+    EXPECT_TRUE(qbar->screen()->availableGeometry().contains(menu->geometry()));
+    const QList<QAction*> rows = menu->actions();
+    ASSERT_EQ(rows.size(), 60);
+    for (QAction* row : {rows.front(), rows[30], rows.back()}) {
+        menu->setActiveAction(row);
+        EXPECT_TRUE(menu->rect().contains(menu->actionGeometry(row))) << row->text().toStdString();
+        EXPECT_EQ(menu->actionGeometry(row).left(), menu->actionGeometry(rows.front()).left()) << "one column";
     }
+    menu->close();
 }
