@@ -14,7 +14,6 @@
 #include "app/groval_module.h"
 #include "files/key_code_table.h"
 #include "mainwindow/mw.h"
-#include "pictures/picture_rules.h"
 #include "platform/label.h"
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
@@ -45,9 +44,10 @@ C* Make(PrefWindow& w, const char* name, int left, int top, int width, int heigh
     return raw;
 }
 
+// A dark grey that reads at better than 4.5:1 on the window's light grey.
 void GreyLabel(plat::Label& l, const char* text) {
     l.SetText(text);
-    l.SetTextColor(plat::RGB(128, 128, 128));
+    l.SetTextColor(plat::RGB(88, 88, 88));
     l.SetTextAlignment(2);
     l.Transparent = true;
     l.Selectable = false;
@@ -61,17 +61,19 @@ Toolbar1::Toolbar1(plat::Window& window) {
         QAction** slot;
         const char* name;
         const char* caption;
-        int style;
+        const char* popup;  // the setting's popup, whose list the button opens
     };
-    const Item items[] = {{&ToolItem1, "ToolItem1", "キーボード", 0},
-                          {&ToolItem2, "ToolItem2", "ボディーカラー", 0},
-                          {&ToolItem3, "ToolItem3", "名称未設定", 1}};
+    const Item items[] = {{&ToolItem1, "ToolItem1", "キーボード", "keybordPM"},
+                          {&ToolItem2, "ToolItem2", "ボディーカラー", "backPM"}};
     for (const Item& it : items) {
         QAction* a = bar_->addAction(QString::fromUtf8(it.caption));
         a->setObjectName(QString::fromLatin1(it.name));
         a->setEnabled(true);
         a->setToolTip(QString());
-        a->setProperty("kvStyle", it.style);
+        const std::string popup = it.popup;
+        QObject::connect(a, &QAction::triggered, bar_, [&window, popup] {
+            if (auto* p = dynamic_cast<plat::PopupMenu*>(window.ControlByName(popup))) p->ShowList();
+        });
         *it.slot = a;
     }
     if (auto* layout = qobject_cast<QBoxLayout*>(window.frame()->layout())) layout->insertWidget(0, bar_);
@@ -150,9 +152,7 @@ void PrefWindow::keybordPM_Change(plat::PopupMenu& popup) {
 void PrefWindow::backPM_Change(plat::PopupMenu& popup) {
     const int64_t k = popup.ListIndex();
     if (k < 0 || k >= kBodyStyleCount) return;
-    MW& w = TheMW();
-    w.backFlag = k;
-    w.SetBackdrop(BodyStylePicture(k)());
+    TheMW().SetBodyStyle(k);  // the backdrop, and the stage label naming it
 }
 
 void PrefWindow::Event_Open() {

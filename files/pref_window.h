@@ -1,6 +1,6 @@
 #pragma once
 // The preferences window: the keyboard layout and the body style of the main window,
-// a close button and a toolbar of three buttons that do nothing.
+// a close button and a toolbar whose two buttons open the list of their setting.
 
 #include <functional>
 #include <string>
@@ -18,14 +18,13 @@ class PushButton;
 
 namespace kv {
 
-// The toolbar: three tool buttons, no events.
+// The toolbar: a button for each setting, which opens that setting's list.
 class Toolbar1 {
 public:
     explicit Toolbar1(plat::Window& window);
     ~Toolbar1();
     QAction* ToolItem1 = nullptr;  // "キーボード"
     QAction* ToolItem2 = nullptr;  // "ボディーカラー"
-    QAction* ToolItem3 = nullptr;  // "名称未設定"
     QToolBar* widget() const { return bar_; }
 
 private:

@@ -84,6 +84,10 @@ std::string PopupMenu::List(int64_t i) const {
 
 void PopupMenu::SetListIndex(int64_t row) { apply(row); }
 
+void PopupMenu::ShowList() {
+    if (Enabled() && view_->isVisible()) view_->showPopup();
+}
+
 void PopupMenu::SimulateChoice(int64_t row) {
     if (Enabled() && row >= 0 && row < ListCount()) view_->setCurrentIndex(static_cast<int>(row));
 }

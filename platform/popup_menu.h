@@ -35,6 +35,9 @@ public:
 
     std::function<void()> Change;
 
+    // Opens the list of rows, as a click on the menu does.
+    void ShowList();
+
     // For tests and for the layer: the user chooses row `row`.
     void SimulateChoice(int64_t row);
 

@@ -2,7 +2,15 @@
 // and the preferences window with its two popups, toolbar and close button.
 #include "files_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <algorithm>
+#include <vector>
 #include <QToolBar>
 #include <QWidget>
 
@@ -14,6 +22,7 @@
 #include "platform/popup_menu.h"
 #include "platform/push_button.h"
 #include "platform/slider.h"
+#include "platform/text_fit.h"
 
 using kvtest::FilesWindow;
 using kvtest::ReadAll;
@@ -104,19 +113,68 @@ TEST_F(PreferencesWindow, ShowsTheMainWindowsSettings) {
     EXPECT_EQ(p.Height(), 220);
     EXPECT_FALSE(p.frame()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(p.frame()->minimumSize(), p.frame()->maximumSize()) << "not resizable";
-    const auto actions = p.Toolbar11()->widget()->actions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0]->text().toStdString(), "キーボード");
-    EXPECT_EQ(actions[2]->text().toStdString(), "名称未設定");
-    actions[0]->trigger();  // does nothing
-    EXPECT_EQ(w->keyboardFlag, 1);
     EXPECT_TRUE(p.IsEventImplemented("Open"));
     EXPECT_FALSE(p.IsEventImplemented("Close"));
 }
 
+// No dead control: each toolbar button opens the list of its setting, and choosing
+// there changes nothing by itself.
+TEST_F(PreferencesWindow, EachToolbarButtonOpensItsSettingsList) {
+    w->keyboardFlag = 1;
+    kv::PrefWindow& p = kv::ThePrefWindow();
+    p.Show();
+    const auto actions = p.Toolbar11()->widget()->actions();
+    const struct {
+        const char* caption;
+        plat::PopupMenu* popup;
+    } buttons[] = {{"キーボード", p.keybordPM()}, {"ボディーカラー", p.backPM()}};
+    ASSERT_EQ(actions.size(), 2);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(actions[i]->text().toStdString(), buttons[i].caption);
+        auto* box = qobject_cast<QComboBox*>(buttons[i].popup->widget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->view()->isVisible());
+        actions[i]->trigger();
+        EXPECT_TRUE(box->view()->isVisible()) << buttons[i].caption;
+        box->hidePopup();
+    }
+    EXPECT_EQ(w->keyboardFlag, 1);
+}
+
+// Every text of the window reads at 4.5:1 against what it stands on.
+TEST_F(PreferencesWindow, EveryTextReadsAgainstItsBackground) {
+    kv::PrefWindow& p = kv::ThePrefWindow();
+    p.Show();
+    QWidget* frame = p.frame();
+    // What a text stands on: the median pixel inside the widget's frame, where the text's
+    // own pixels are few.
+    auto ground = [](const QImage& image) {
+        std::vector<QColor> pixels;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x) pixels.push_back(QColor(image.pixel(x, y)));
+        std::nth_element(pixels.begin(), pixels.begin() + pixels.size() / 2, pixels.end(),
+                         [](const QColor& a, const QColor& b) { return a.lightness() < b.lightness(); });
+        return pixels[pixels.size() / 2];
+    };
+    for (plat::Label* l : {p.Label2(), p.Label3()}) {
+        const plat::Color c = l->TextColor();
+        l->widget()->hide();
+        const QColor behind = ground(frame->grab(l->widget()->geometry()).toImage());
+        l->widget()->show();
+        EXPECT_GE(plat::ContrastRatio(QColor(c.r, c.g, c.b), behind), 4.5) << l->Text();
+    }
+    std::vector<QWidget*> buttons = {p.CloseButton()->widget(), p.keybordPM()->widget(), p.backPM()->widget()};
+    for (QWidget* b : p.Toolbar11()->widget()->findChildren<QToolButton*>())
+        if (b->isVisible()) buttons.push_back(b);
+    EXPECT_EQ(buttons.size(), 5u);
+    for (QWidget* b : buttons) {
+        const QColor text = b->palette().color(QPalette::Active, QPalette::ButtonText);
+        EXPECT_GE(plat::ContrastRatio(text, ground(b->grab().toImage())), 4.5) << b->metaObject()->className() << " " << ground(b->grab().toImage()).name().toStdString() << " " << text.name().toStdString();
+    }
+}
+
 TEST_F(PreferencesWindow, PopupsWriteTheKeyCodesAndTheBodyStyle) {
     kv::PrefWindow& p = kv::ThePrefWindow();
-    const std::string styleName = w->ST(26)->Text();
     p.keybordPM()->SimulateChoice(1);
     EXPECT_EQ(std::vector<int64_t>(w->key.begin(), w->key.begin() + 5), (std::vector<int64_t>{50, 42, 57, 56, 94}));
     EXPECT_EQ(w->keyboardFlag, 1);
@@ -126,7 +184,10 @@ TEST_F(PreferencesWindow, PopupsWriteTheKeyCodesAndTheBodyStyle) {
     p.backPM()->SimulateChoice(2);
     EXPECT_EQ(w->backFlag, 2);
     EXPECT_EQ(w->Backdrop(), kv::PianoBack2());
-    EXPECT_EQ(w->ST(26)->Text(), styleName) << "the style label changes only at the next SetBodyStyle";
+    EXPECT_EQ(w->ST(26)->Text(), "ベルサイユ宮殿(フランス)") << "the stage label names the background shown";
+    p.backPM()->SimulateChoice(0);
+    EXPECT_EQ(w->Backdrop(), kv::PianoBack0());
+    EXPECT_EQ(w->ST(26)->Text(), "キーボード");
 }
 
 TEST_F(PreferencesWindow, MenuCommandShowsItModallyUntilClosed) {
