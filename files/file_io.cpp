@@ -26,10 +26,7 @@ bool HasScreen() {
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-QString FilterOf(const std::string& fileType) {
-    if (fileType == "text/note") return QStringLiteral("楽譜 (*.note)");
-    return QStringLiteral("すべて (*)");
-}
+QString FilterOf(const std::string& fileType) { return Q(FileDialogs::NameFilter(fileType)); }
 
 // Why the last operation on `f` failed: errno as the failing call left it, else the
 // toolkit's error.
@@ -150,6 +147,12 @@ bool MoveToTrash(const std::string& path, std::string& error) {
 
 namespace FileDialogs {
 
+std::string NameFilter(const std::string& fileType) {
+    if (fileType == "text/note") return "楽譜 (*.note)";
+    if (fileType == "binary/midi") return "MIDIファイル (*.mid *.midi)";
+    return "すべて (*)";
+}
+
 OpenChooser ChooseOpenFile;
 SaveChooser ChooseSaveFile;
 SavePrompt AskSave;
@@ -168,6 +171,7 @@ std::string SaveFileDialog(const std::string& fileType, const std::string& propo
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FilterOf(fileType));
     if (fileType == "text/note") dialog.setDefaultSuffix(QStringLiteral("note"));
+    if (fileType == "binary/midi") dialog.setDefaultSuffix(QStringLiteral("mid"));
     // A title may hold a slash; the proposal is a plain file name.
     QString name = Q(proposedName);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));

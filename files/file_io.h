@@ -41,6 +41,9 @@ extern OpenChooser ChooseOpenFile;
 extern SaveChooser ChooseSaveFile;
 extern SavePrompt AskSave;
 
+// The dialogs' name filter for a file type ("楽譜 (*.note)").
+std::string NameFilter(const std::string& fileType);
+
 std::string OpenFileDialog(const std::string& fileType);
 std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName);
 SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation);

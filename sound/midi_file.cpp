@@ -1,5 +1,7 @@
 #include "sound/midi_file.h"
 
+#include <QFileInfo>
+
 #include <cctype>
 #include <cstdio>
 
@@ -74,6 +76,15 @@ bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, 
     return true;
 }
 
+std::string WithMidiExtension(const std::string& path) {
+    const std::string name = Upper(path.substr(path.find_last_of('/') + 1));
+    const auto endsWith = [&](std::string_view end) {
+        return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    if (endsWith(".MID") || endsWith(".MIDI")) return path;
+    return path + ".mid";
+}
+
 bool HexToBytes(std::string_view hex, std::string& bytes) {
     if (!IsHexText(hex)) return false;
     bytes.clear();
@@ -92,8 +103,15 @@ void MW::SaveMidi() {
         plat::ReportProblem("MIDIファイルを作成できませんでした。" + error);
         return;
     }
-    const std::string path = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text());
-    if (path.empty()) return;
+    const std::string chosen = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text());
+    if (chosen.empty()) return;
+    // The dialog asked about replacing the name it was given, not the one with ".mid".
+    const std::string path = WithMidiExtension(chosen);
+    if (path != chosen && (QFileInfo::exists(QString::fromStdString(path)) ||
+                           QFileInfo(QString::fromStdString(path)).isSymLink())) {
+        plat::ReportProblem("MIDIファイルを保存しませんでした。同じ名前のファイルがあります: " + path);
+        return;
+    }
     if (!WriteWholeFile(path, bytes, error)) {
         plat::ReportProblem("MIDIファイルを保存できませんでした。" + error);
         return;

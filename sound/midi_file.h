@@ -30,6 +30,11 @@ bool IsTempoEventHex(std::string_view tempo);
 bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string& hex,
                  std::string& error);
 
+// The path of the MIDI file to write for the name the user gave: ".mid" is added unless
+// the name already ends in ".mid" or ".midi" (in any case), so a title such as "Op. 9"
+// gets it too.
+std::string WithMidiExtension(const std::string& path);
+
 // Hex text (pairs of digits) as bytes; false for an odd length or a digit that is not hex.
 bool HexToBytes(std::string_view hex, std::string& bytes);
 

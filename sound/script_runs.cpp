@@ -91,8 +91,10 @@ bool RecordLastMidiFile(const std::string& midiPath, std::string& error) {
         error = "フォルダを作れません: " + folder.toStdString();
         return false;
     }
-    return WriteWholeFile(record, QFileInfo(QString::fromStdString(midiPath)).absoluteFilePath().toStdString(),
-                          error);
+    // The file itself, through every symlink and "..", so that the scripts act on it.
+    const QFileInfo midi(QString::fromStdString(midiPath));
+    const QString canonical = midi.canonicalFilePath();
+    return WriteWholeFile(record, (canonical.isEmpty() ? midi.absoluteFilePath() : canonical).toStdString(), error);
 }
 
 std::string ScriptEndMessage(const std::string& name, const plat::ChildExit& exit) {

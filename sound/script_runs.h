@@ -17,7 +17,8 @@ namespace kv {
 std::string LastMidiRecordPath(const std::string& xdgStateHome, const std::string& home);
 // The same from the environment.
 std::string LastMidiRecordPath();
-// Records `midiPath` (made absolute) for the scripts; false with a message.
+// Records `midiPath` for the scripts as the canonical path of the file (absolute, without
+// symlinks or ".."); false with a message.
 bool RecordLastMidiFile(const std::string& midiPath, std::string& error);
 
 // What the user is told when script `name` has ended by itself: what it said, or that it

@@ -45,10 +45,12 @@ class FilesWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) saved.push_back({name, qgetenv(name)});
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            saved.push_back({name, qgetenv(name)});
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        qputenv("XDG_STATE_HOME", (home.path() + "/state").toUtf8());
         QDir(home.path()).mkpath("Desktop");
         box = home.path() + "/ScoreBox";
         for (int i = 0; i < 7; ++i) QDir(box).mkpath(QString("Score0%1").arg(i));

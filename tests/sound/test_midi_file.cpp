@@ -2,6 +2,8 @@
 // back chunk by chunk, and the export on a real main window through the save dialog hook.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/text_area.h"
 #include "sound/midi_file.h"
 #include "sound/midi_text.h"
+#include "sound/script_runs.h"
 #include "tests/files/files_fixture.h"
 
 using kvtest::ReadAll;
@@ -212,7 +215,7 @@ protected:
         w->tGT = 0.95;
         w->inst = 1;
         w->tempo = kTempo120;
-        target = (home.path() + "/曲名").toStdString();
+        target = (home.path() + "/曲名.mid").toStdString();
     }
     kv::NoteCV* Add(int left, int64_t key, const std::string& dr) {
         kv::NoteCV* n = kv::NewNoteControl(*w);
@@ -246,7 +249,7 @@ TEST_F(MidiExportWindow, SaveWritesTheWholeFileUnderTheTitleAndKeepsTheChangedFl
     kv::FileDialogs::ChooseSaveFile = [&](const std::string& type, const std::string& proposed) {
         types.push_back(type);
         proposedNames.push_back(proposed);
-        return target;
+        return (home.path() + "/曲名").toStdString();  // typed without an extension
     };
     w->EF(0)->SetText("曲名");
     w->NoteChanged = true;
@@ -257,8 +260,14 @@ TEST_F(MidiExportWindow, SaveWritesTheWholeFileUnderTheTitleAndKeepsTheChangedFl
     EXPECT_EQ(proposedNames, std::vector<std::string>{"曲名"});
     EXPECT_TRUE(w->NoteChanged);
     EXPECT_TRUE(Said().empty());
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/曲名"));
 
-    // Again, into the same file, an empty score without tempo under an empty title.
+    // Again, into the same file (the dialog has asked about replacing it), an empty score
+    // without tempo under an empty title.
+    kv::FileDialogs::ChooseSaveFile = [&](const std::string&, const std::string& proposed) {
+        proposedNames.push_back(proposed);
+        return target;
+    };
     while (kv::NoteCV* n = w->ICV(1)) n->Close();
     w->tempo.clear();
     w->EF(0)->SetText("");
@@ -282,7 +291,7 @@ TEST_F(MidiExportWindow, FailuresAreSaidAndLeaveNoHalfFile) {
     w->SaveMidi();
     ASSERT_EQ(Said().size(), 1u);
     EXPECT_NE(Said()[0].find("MIDIファイルを保存できませんでした"), std::string::npos) << Said()[0];
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(saveAnswer)));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(saveAnswer + ".mid")));
 
     // A damaged tempo event: said before any dialog, and an earlier export stays whole.
     saveAnswer = target;
@@ -297,4 +306,47 @@ TEST_F(MidiExportWindow, FailuresAreSaidAndLeaveNoHalfFile) {
     ASSERT_EQ(Said().size(), 2u);
     EXPECT_NE(Said()[1].find("MIDIファイルを作成できませんでした"), std::string::npos) << Said()[1];
     EXPECT_EQ(Exported(), before);
+}
+
+TEST(MidiFileName, AddsMidUnlessTheNameEndsInAMidiExtension) {
+    const struct { const char* chosen; const char* written; } cases[] = {
+        {"/h/曲名", "/h/曲名.mid"},       {"/h/x.mid", "/h/x.mid"},     {"/h/x.MIDI", "/h/x.MIDI"},
+        {"/h/x.Mid", "/h/x.Mid"},          {"/h/Op. 9", "/h/Op. 9.mid"}, {"/h/x.txt", "/h/x.txt.mid"},
+        {"/h/.mid", "/h/.mid.mid"},        {"/a.mid/b", "/a.mid/b.mid"}, {"/h/xmid", "/h/xmid.mid"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kv::WithMidiExtension(c.chosen), c.written) << c.chosen;
+    EXPECT_EQ(kv::FileDialogs::NameFilter("binary/midi"), "MIDIファイル (*.mid *.midi)");
+}
+
+// The dialog asked about the name typed; the same name with ".mid" is another file, which
+// is never replaced without a question.
+TEST_F(MidiExportWindow, TheAddedExtensionNeverReplacesAnotherFile) {
+    Add(136, 60, "4");
+    kvtest::WriteAll(QString::fromStdString(target), "theirs");
+    saveAnswer = (home.path() + "/曲名").toStdString();
+    w->SaveMidi();
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("同じ名前のファイルがあります"), std::string::npos) << Said()[0];
+    EXPECT_EQ(Exported(), "theirs");
+    // Named with its extension, the dialog's own question has been answered.
+    saveAnswer = target;
+    w->SaveMidi();
+    EXPECT_EQ(Exported().substr(0, 4), "MThd");
+}
+
+// The scripts act on the file written: through a symlinked folder and "..", that is the
+// parent of the link's target, not the folder beside the link.
+TEST_F(MidiExportWindow, TheRecordNamesTheFileReallyWritten) {
+    Add(136, 60, "4");
+    ASSERT_TRUE(QDir(home.path()).mkpath("real/sub"));
+    ASSERT_TRUE(QFile::link(home.path() + "/real/sub", home.path() + "/link"));
+    saveAnswer = (home.path() + "/link/../x").toStdString();
+    w->SaveMidi();
+    EXPECT_TRUE(Said().empty());
+    const QString written = home.path() + "/real/x.mid";
+    ASSERT_TRUE(QFileInfo::exists(written));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/x.mid"));
+    std::string recorded, error;
+    ASSERT_TRUE(kv::ReadWholeFile(kv::LastMidiRecordPath(), recorded, error)) << error;
+    EXPECT_EQ(recorded, QFileInfo(written).canonicalFilePath().toStdString());
 }
