@@ -150,16 +150,40 @@ kv_take_file() {
     esac
 }
 
-# Runs player "$@" to its end. When it fails, says that `what` could not be played, with the
-# player's last word, and fails; what else the player says goes to standard error.
+# kv_failure: the line of FluidSynth's words $1 that tells that it could not play or load
+# a file (it goes on and ends well after a file that is no MIDI file or soundfont, or one it
+# cannot read): the first of its summaries, else its first error. Fails when there is none.
+kv_fluid_failure() {
+    local line
+    kv_failure=
+    while IFS= read -r line; do
+        case $line in
+        *"not a SoundFont or MIDI file"* | "Failed to "* | "No midi file"*)
+            kv_failure=$line
+            return 0
+            ;;
+        "fluidsynth: error:"*) [ -n "$kv_failure" ] || kv_failure=$line ;;
+        esac
+    done <<<"$1"
+    [ -n "$kv_failure" ]
+}
+
+# Runs player "$@" to its end. When it fails (for FluidSynth, also when it says that it
+# could not play or load a file), says that `what` could not be played, with the player's
+# word on it, and fails; what else the player says goes to standard error.
 kv_play() {
-    local what=$1 said status
+    local what=$1 said status why
     shift
     said=$("$@" 2>&1 >/dev/null)
     status=$?
     [ -n "$said" ] && printf '%s\n' "$said" >&2
+    why=${said##*$'\n'}
+    if [ "$1" = fluidsynth ] && kv_fluid_failure "$said"; then
+        status=1
+        why=$kv_failure
+    fi
     [ $status -eq 0 ] && return 0
     echo "$what を再生できませんでした。"
-    [ -n "$said" ] && echo "（${said##*$'\n'}）"
+    [ -n "$why" ] && echo "（$why）"
     return 1
 }

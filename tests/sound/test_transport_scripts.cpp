@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <optional>
@@ -255,6 +257,79 @@ TEST_F(ScriptsAfterExport, MidiToAiffNeverReplacesAFileItDidNotMake) {
         EXPECT_EQ(Bytes(other), "FORM not ours") << c.what;
         EXPECT_EQ(Folder().size(), 2u) << c.what;
     }
+}
+
+// FluidSynth ends well after a file it cannot play or a soundfont it cannot load; the
+// scripts read what it says, fail, and the program shows their word.
+TEST_F(ScriptsAfterExport, FluidSynthThatCannotPlayTheFileIsAFailure) {
+    Export();
+    const QString notSf2 = tmp.path() + "/not.sf2";
+    QFile sf(notSf2);
+    ASSERT_TRUE(sf.open(QIODevice::WriteOnly));
+    sf.write("RIFF but no soundfont");
+    sf.close();
+    const QByteArray midiBytes = Bytes(midi);
+    const struct {
+        const char* what;
+        bool textAsMidi;
+        const char* fonts;  // added to KALVENDORA_FLUID
+    } cases[] = {{"a text file as the MIDI file", true, ""}, {"no soundfont", false, "soundfont="}};
+    for (const auto& c : cases) {
+        QFile m(midi);
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        m.write(c.textAsMidi ? QByteArray("hello, not MIDI\n") : midiBytes);
+        m.close();
+        qputenv("KALVENDORA_FLUID", ("audio.driver=file audio.file.name=\"" + tmp.path() + "/rec 録音.wav\" " +
+                                     c.fonts + (c.textAsMidi ? QString() : "\"" + notSf2 + "\""))
+                                        .toUtf8());
+        plat::ChildExit e = RunScript("PlayMidi.command");
+        EXPECT_EQ(e.status, 1) << c.what;
+        EXPECT_NE(e.out.find("再生できませんでした"), std::string::npos) << c.what << ": " << e.out;
+        EXPECT_NE(e.out.find(c.textAsMidi ? "not a SoundFont or MIDI file" : "not.sf2"), std::string::npos)
+            << c.what << ": " << e.out;
+        const std::string shown = kv::ScriptEndMessage("PlayMidi.command", e);
+        EXPECT_NE(shown.find("再生できませんでした"), std::string::npos) << c.what << ": " << shown;
+
+        e = RunScript("MidiToAiff.command");
+        EXPECT_EQ(e.status, 1) << c.what;
+        EXPECT_NE(e.out.find("変換できませんでした"), std::string::npos) << c.what << ": " << e.out;
+        EXPECT_FALSE(QFile::exists(aiff)) << c.what;
+    }
+}
+
+TEST_F(ScriptsAfterExport, MidiToAiffKeepsTheModeOfTheFileItReplacesAndNeverMovesIntoAFolder) {
+    Export();
+    ASSERT_EQ(RunScript("MidiToAiff.command").status, 0);
+    const QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(aiff, mode));
+    plat::ChildExit e = RunScript("MidiToAiff.command");
+    ASSERT_EQ(e.status, 0) << e.out << e.err;
+    const auto ownerGroupOther = [](QFileDevice::Permissions p) { return p.toInt() & 0xF0FF; };
+    EXPECT_EQ(ownerGroupOther(QFileInfo(aiff).permissions()), ownerGroupOther(mode));
+
+    // A folder appears at the AIFF's name while FluidSynth renders.
+    ASSERT_TRUE(QFile::remove(aiff));
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile stand(bin.path() + "/fluidsynth");
+    ASSERT_TRUE(stand.open(QIODevice::WriteOnly));
+    stand.write(("#!/bin/sh\n" + QStandardPaths::findExecutable("fluidsynth") +
+                 " \"$@\"\ns=$?\nmkdir -- \"$KV_FOLDER\"\nexit $s\n")
+                    .toUtf8());
+    stand.close();
+    stand.setPermissions(stand.permissions() | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    qputenv("KV_FOLDER", aiff.toUtf8());
+    e = RunScript("MidiToAiff.command");
+    qputenv("PATH", path);
+    qunsetenv("KV_FOLDER");
+    EXPECT_EQ(e.status, 1) << e.out;
+    EXPECT_EQ(e.out.find("書き出しました"), std::string::npos) << e.out;
+    EXPECT_NE(e.out.find("同じ名前の別の"), std::string::npos) << e.out;
+    EXPECT_TRUE(QFileInfo(aiff).isDir());
+    EXPECT_TRUE(QDir(aiff).isEmpty());
+    EXPECT_EQ(Folder(), QStringList{"名前 \"q\" 'x'.mid"});  // no part left behind
 }
 
 TEST(SetVolumeScript, SetsStepTimes100Over7ThroughTheFirstToolThatWorks) {
