@@ -39,7 +39,7 @@ void AddTitleStaffRows(std::vector<ConstructionRow>& rows) {
     // scroll bar and the repeat marker.
     const Design focusRing{.allowFocusRing = true};
     rows.push_back(Row("HMCV", kSingle, {45, 60, 76, 198}, "", 0, 150, focusRing, Sheet));
-    rows.push_back(Row("ST", 5, {75, 88, 31, 16}, "HMCV", 0, 0, Text("120", 14, false, kCyan, 0)));
+    rows.push_back(Row("ST", 5, {75, 88, 31, 16}, "HMCV", 0, 0, Text("110", 14, false, kCyan, 0)));
     rows.push_back(Row("KCV", kSingle, {87, 122, 30, 76}, "HMCV", 0, 1, {}, S0));
     rows.push_back(Row("TCV", kSingle, {74, 131, 12, 61}, "HMCV", 0, 2, focusRing, T4));
     rows.push_back(Row("ST", 11, {47, 64, 68, 20}, "HMCV", 0, 3, Text("Moderato", 14, true, kCyan, 2)));

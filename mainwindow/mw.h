@@ -64,7 +64,7 @@ public:
     int64_t XX = 0;                 // last background mouse-down, for dragging the window
     int64_t YY = 0;
     std::string tempo;              // set-tempo event as hex text
-    double d = 0.0;                 // playback speed factor
+    double d = 0.0;                 // milliseconds per tick in playback
     int64_t inst = 0;               // instrument code
     bool NoteChanged = false;       // the score counts as changed
     bool scoreLoaded = false;       // a score was loaded: its texts stand, the start-up texts stay out

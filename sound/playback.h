@@ -37,8 +37,10 @@ struct PlaySchedule {
 std::vector<size_t> NoteOrder(const std::vector<ScheduleNote>& notes);
 
 // The schedule of `notes` (entry 0 the template, which gives the lead-in and makes no
-// events) at tempo factor d and gate factor tGT.
-PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double d, double tGT);
+// events) at gate factor tGT. Times count 1000 per tick; the playback timers play an event
+// once time × d microseconds have passed, d being the milliseconds of a tick at the tempo
+// in force, so a tempo change rescales the rest of a pass at once.
+PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double tGT);
 
 // The microsecond clock of playback: plat::Microseconds unless a clock is set.
 double PlaybackMicroseconds();

@@ -69,7 +69,8 @@ std::vector<size_t> NoteOrder(const std::vector<ScheduleNote>& notes) {
     return order;
 }
 
-PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double d, double tGT) {
+PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double tGT) {
+    constexpr double d = 1.0;  // one millisecond a tick: the timers apply the tempo
     PlaySchedule s;
     const std::vector<size_t> order = NoteOrder(notes);
     double sum = 0.0;
@@ -102,7 +103,7 @@ void MW::PlayNotes() {
     std::vector<ScheduleNote> notes(1);
     if (NoteCV* t = ICV(0)) notes[0] = {t->Left(), t->dr(), t->ve(), t->noteNo(), 0};
     for (int64_t i = 1; NoteCV* n = ICV(i); ++i) notes.push_back({n->Left(), n->dr(), n->ve(), n->noteNo(), i});
-    PlaySchedule s = BuildPlaySchedule(notes, d, tGT);
+    PlaySchedule s = BuildPlaySchedule(notes, tGT);
     Ptime = std::move(s.time);
     Pnote = std::move(s.note);
     Pvel = std::move(s.vel);

@@ -2,6 +2,8 @@
 
 #include "sound/tempo_volume.h"
 
+#include <cstdio>
+
 #include "app/groval_module.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
@@ -18,14 +20,13 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTempoMicroseconds =
-    "124F80,0F4240,0D1436,0B71B0,0A2C2A,0927C0,0852AE,07A120,070AE2,068A1B,05B8D8,051615,0493E0,03D090,03450D,045C12";
-constexpr const char* kTempoFactors = "1.5,1.4,1.3,1.25,1.2,1.15,1.1,1,0.95,0.9,0.85,0.8,0.75,0.7,0.65,0.6";
 constexpr const char* kTempoShown = "40,50,60,70,80,90,100,110,120,130,140,150,160,170,190,210";
 constexpr const char* kTempoNames =
     "Largo,Largo,Larghetto,Adagio,Andante,Andante,Andante,Moderato,Moderato,Allegro,Allegro,Allegro,Presto,"
     "Presto,Presto,Prestissimo";
 constexpr int64_t kTempoSteps = 16;
+constexpr double kMicrosecondsPerMinute = 60000000.0;
+constexpr double kTicksPerQuarter = 480.0;
 
 constexpr const char* kVolumeStepTable = "0,1,2,3,4,4,5,5,6,7";
 constexpr int64_t kVolumeValues = 10;
@@ -40,8 +41,11 @@ int64_t g_lastVolumeStep = -1;
 std::optional<TempoStep> TempoOfStep(int64_t step) {
     if (step < 0 || step >= kTempoSteps) return std::nullopt;
     const int64_t f = step + 1;
-    return TempoStep{plat::NthField(kTempoMicroseconds, ",", f), plat::Val(plat::NthField(kTempoFactors, ",", f)),
-                     plat::NthField(kTempoShown, ",", f), plat::NthField(kTempoNames, ",", f)};
+    const std::string shown = plat::NthField(kTempoShown, ",", f);
+    const double quarter = kMicrosecondsPerMinute / plat::Val(shown);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%06llX", static_cast<unsigned long long>(plat::ToInteger(quarter)));
+    return TempoStep{hex, quarter / kTicksPerQuarter / 1000.0, shown, plat::NthField(kTempoNames, ",", f)};
 }
 
 std::string TempoEventText(const TempoStep& step) { return "00FF5103" + step.microseconds; }
@@ -64,10 +68,25 @@ void SetVolume(const std::vector<int64_t>& args) {
 
 int64_t LastVolumeStep() { return g_lastVolumeStep; }
 
+namespace {
+
+// Makes tempo step t the tempo of playback, of the MIDI file and of the staff head.
+void ApplyTempo(MW& w, const TempoStep& t) {
+    w.tempo = TempoEventText(t);
+    w.d = t.d;
+    WakePlayback(w);
+    if (plat::Label* shown = w.ST(5)) shown->SetText(t.shown);
+    if (plat::Label* name = w.ST(11)) name->SetText(t.name);
+    if (plat::Label* beside = w.ST(25)) beside->SetText(t.shown);
+}
+
+}  // namespace
+
 void MW::SL_Open(plat::Slider& s) {
-    MemberIndex(s, members::SL);
     GrovalModule::SetControlSize(s, GrovalModule::kSmallControlSize);
-    d = 1.0;
+    // The design step is in force from the start, before any change of the slider.
+    if (MemberIndex(s, members::SL) != 1) return;
+    if (const std::optional<TempoStep> t = TempoOfStep(s.Value())) ApplyTempo(*this, *t);
 }
 
 void MW::SL_ValueChanged(plat::Slider& s) {
@@ -79,14 +98,7 @@ void MW::SL_ValueChanged(plat::Slider& s) {
         SetVolume({step});
         if (plat::Canvas* speaker = SpeakerCV()) speaker->SetBackdrop(SpeakerPicture(step)());
     } else if (i == 1) {
-        const std::optional<TempoStep> t = TempoOfStep(s.Value());
-        if (!t) return;
-        tempo = TempoEventText(*t);
-        d = t->d;
-        WakePlayback(*this);
-        if (plat::Label* shown = ST(5)) shown->SetText(t->shown);
-        if (plat::Label* name = ST(11)) name->SetText(t->name);
-        if (plat::Label* beside = ST(25)) beside->SetText(t->shown);
+        if (const std::optional<TempoStep> t = TempoOfStep(s.Value())) ApplyTempo(*this, *t);
     }
 }
 

@@ -9,11 +9,13 @@
 
 namespace kv {
 
-// One step of the tempo slider.
+// One step of the tempo slider. Its metronome number N is the tempo: playback plays a
+// quarter note (480 ticks) in 60,000,000 / N microseconds, and the MIDI file's tempo is the
+// integer part of that quotient.
 struct TempoStep {
     std::string microseconds;  // per quarter note, six hex digits as the MIDI tempo takes them
-    double d = 1.0;            // playback speed factor, larger is slower
-    std::string shown;         // metronome number on the staff head
+    double d = 1.0;            // milliseconds per tick in playback: 125 / N
+    std::string shown;         // metronome number N on the staff head
     std::string name;          // tempo name
 };
 

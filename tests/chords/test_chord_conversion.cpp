@@ -182,7 +182,7 @@ TEST_F(ChordConversion, EveryBarOfTheLongestSongIsInThePlaybackSchedule) {
     w->_cordpatt_Action(0);
     std::vector<ScheduleNote> notes{{w->ICV(0)->Left(), w->ICV(0)->dr(), w->ICV(0)->ve(), 0, 0}};
     for (int64_t i = 1; NoteCV* n = w->ICV(i); ++i) notes.push_back({n->Left(), n->dr(), n->ve(), n->noteNo(), i});
-    const PlaySchedule s = BuildPlaySchedule(notes, 1.0, 1.0);
+    const PlaySchedule s = BuildPlaySchedule(notes, 1.0);
     // When the first note of each bar starts: bar k at k bars' time.
     std::vector<double> barStart(86, -1.0);
     for (int64_t e = 1; e <= s.Count(); ++e) {

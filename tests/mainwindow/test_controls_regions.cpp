@@ -204,7 +204,7 @@ TEST_F(Regions, TitleStripStaffAreaBottomAndHiddenLabels) {
         {"EF", 1, 389, 27, 594, 20, "", 0, 43, ""},
         {"HMCV", kNone, 45, 60, 76, 198, "", 0, 150, ""},
         {"ST", 11, 47, 64, 68, 20, "HMCV", 0, 3, "Moderato"},
-        {"ST", 5, 75, 88, 31, 16, "HMCV", 0, 0, "120"},
+        {"ST", 5, 75, 88, 31, 16, "HMCV", 0, 0, "110"},
         {"PCV", kNone, 55, 89, 18, 18, "HMCV", 0, 4, ""},
         {"TCV", kNone, 74, 131, 12, 61, "HMCV", 0, 2, ""},
         {"KCV", kNone, 87, 122, 30, 76, "HMCV", 0, 1, ""},

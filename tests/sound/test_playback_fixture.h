@@ -54,8 +54,9 @@ protected:
     bool Sounding(int64_t key) const { return w->NP(1)->SoundingKey(w->p[static_cast<size_t>(key)]) != -1; }
     // The clock at `us` microseconds after the start of the pass.
     void At(double us) { now = w->PlaybackStart() + us; }
-    // The clock when event k of the schedule is due.
-    void AtEvent(int64_t k) { At(w->Ptime[static_cast<size_t>(k)] * w->d); }
+    // The clock when event k of the schedule is due (a hundredth of a microsecond later, so
+    // that the rounding of start + time - start cannot hold it back).
+    void AtEvent(int64_t k) { At(w->Ptime[static_cast<size_t>(k)] * w->d + 0.01); }
 
     double now = 1000.0;
     std::vector<std::function<void()>> pauses;

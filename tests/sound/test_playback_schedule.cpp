@@ -1,5 +1,5 @@
-// The playback schedule: note order, event times from the duration table, the tempo factor
-// and the gate factor, and PlayNotes on a real window.
+// The playback schedule: note order, event times from the duration table and the gate
+// factor, and PlayNotes on a real window.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -46,26 +46,23 @@ TEST(PlaySchedule, EventsOfTheExamples) {
     const struct {
         const char* what;
         std::vector<ScheduleNote> notes;
-        double d, gate;
+        double gate;
         std::vector<Event> events;
     } cases[] = {
-        {"no notes", {}, 1.0, 0.95, {}},
-        {"one quarter", {{136, "4", "9", 60}}, 1.0, 0.95, {{480000, 60, 75, 1}, {936000, 60, 0, 1}}},
+        {"no notes", {}, 0.95, {}},
+        {"one quarter", {{136, "4", "9", 60}}, 0.95, {{480000, 60, 75, 1}, {936000, 60, 0, 1}}},
         {"two quarters",
          {{136, "4", "9", 60}, {168, "4", "9", 62}},
-         1.0,
          0.95,
          {{480000, 60, 75, 1}, {936000, 60, 0, 1}, {960000, 62, 75, 2}, {1416000, 62, 0, 2}}},
         {"distance does not matter",
          {{136, "4", "9", 60}, {712, "4", "9", 62}},
-         1.0,
          0.95,
          {{480000, 60, 75, 1}, {936000, 60, 0, 1}, {960000, 62, 75, 2}, {1416000, 62, 0, 2}}},
-        {"at the template's x", {{120, "4", "9", 60}}, 1.0, 0.95, {{0, 60, 75, 1}, {456000, 60, 0, 1}}},
-        {"half at the template's x", {{120, "2", "9", 60}}, 1.0, 0.95, {{0, 60, 75, 1}, {912000, 60, 0, 1}}},
+        {"at the template's x", {{120, "4", "9", 60}}, 0.95, {{0, 60, 75, 1}, {456000, 60, 0, 1}}},
+        {"half at the template's x", {{120, "2", "9", 60}}, 0.95, {{0, 60, 75, 1}, {912000, 60, 0, 1}}},
         {"chord then a note",
          {{136, "2", "9", 60}, {136, "4", "9", 64}, {280, "4", "9", 67}},
-         1.0,
          0.95,
          {{480000, 60, 75, 1},
           {480000, 64, 75, 2},
@@ -75,7 +72,6 @@ TEST(PlaySchedule, EventsOfTheExamples) {
           {1416000, 67, 0, 3}}},
         {"chord made the other way round",
          {{136, "4", "9", 64}, {136, "2", "9", 60}, {280, "4", "9", 67}},
-         1.0,
          0.95,
          {{480000, 60, 75, 2},
           {480000, 64, 75, 1},
@@ -85,7 +81,6 @@ TEST(PlaySchedule, EventsOfTheExamples) {
           {1416000, 67, 0, 3}}},
         {"rest between notes",
          {{136, "4", "9", 60}, {168, "4", "0", 0}, {200, "4", "9", 62}},
-         1.0,
          0.95,
          {{480000, 60, 75, 1},
           {936000, 60, 0, 1},
@@ -93,12 +88,11 @@ TEST(PlaySchedule, EventsOfTheExamples) {
           {1416000, 0, 0, 2},
           {1440000, 62, 75, 3},
           {1896000, 62, 0, 3}}},
-        {"slow tempo factor", {{136, "4", "9", 60}}, 1.5, 0.95, {{720000, 60, 75, 1}, {1404000, 60, 0, 1}}},
-        {"staccato shortest", {{120, "F", "9", 60}}, 1.0, 0.75, {{0, 60, 75, 1}, {22500, 60, 0, 1}}},
-        {"legato shortest", {{120, "F", "9", 60}}, 1.0, 0.95, {{0, 60, 75, 1}, {28500, 60, 0, 1}}},
+        {"staccato shortest", {{120, "F", "9", 60}}, 0.75, {{0, 60, 75, 1}, {22500, 60, 0, 1}}},
+        {"legato shortest", {{120, "F", "9", 60}}, 0.95, {{0, 60, 75, 1}, {28500, 60, 0, 1}}},
     };
     for (const auto& c : cases) {
-        const PlaySchedule s = BuildPlaySchedule(Score(c.notes), c.d, c.gate);
+        const PlaySchedule s = BuildPlaySchedule(Score(c.notes), c.gate);
         EXPECT_EQ(Events(s), c.events) << c.what;
         EXPECT_EQ(s.Count(), static_cast<int64_t>(2 * c.notes.size())) << c.what;
         EXPECT_EQ(s.time[0], 0.0) << c.what;
@@ -122,7 +116,7 @@ TEST(PlaySchedule, TiesAtOneXLookAtOneNeighbour) {
     }
     // Codes "2", "5", "1": the next x starts after the last of the order, code "5" (420 ticks).
     const PlaySchedule s = BuildPlaySchedule(
-        Score({{136, "2", "9", 60}, {136, "5", "9", 62}, {136, "1", "9", 64}, {200, "4", "9", 65}}), 1.0, 0.95);
+        Score({{136, "2", "9", 60}, {136, "5", "9", 62}, {136, "1", "9", 64}, {200, "4", "9", 65}}), 0.95);
     EXPECT_EQ(s.time[5], 480000.0 + 420000.0);
     EXPECT_EQ(s.note[5], 65);
 }

@@ -8,32 +8,36 @@
 #include "platform/radio_button.h"
 #include "platform/resources.h"
 #include "platform/slider.h"
+#include "sound/midi_file.h"
 #include "sound/tempo_volume.h"
 #include "test_playback_fixture.h"
 #include "tests/stand_in_programs.h"
 
 using playback_test::PlaybackWindow;
 
-TEST(TempoTables, StepsAndOutOfRange) {
-    const struct {
-        int64_t step;
-        const char* us;
-        double d;
-        const char* shown;
-        const char* name;
-    } cases[] = {{0, "124F80", 1.5, "40", "Largo"},        {1, "0F4240", 1.4, "50", "Largo"},
-                 {2, "0D1436", 1.3, "60", "Larghetto"},    {3, "0B71B0", 1.25, "70", "Adagio"},
-                 {6, "0852AE", 1.1, "100", "Andante"},     {7, "07A120", 1.0, "110", "Moderato"},
-                 {8, "070AE2", 0.95, "120", "Moderato"},   {11, "051615", 0.8, "150", "Allegro"},
-                 {14, "03450D", 0.65, "190", "Presto"},    {15, "045C12", 0.6, "210", "Prestissimo"}};
-    for (const auto& c : cases) {
-        const auto t = kv::TempoOfStep(c.step);
-        ASSERT_TRUE(t) << c.step;
-        EXPECT_EQ(kv::TempoEventText(*t), std::string("00FF5103") + c.us) << c.step;
-        EXPECT_DOUBLE_EQ(t->d, c.d) << c.step;
-        EXPECT_EQ(t->shown, c.shown) << c.step;
-        EXPECT_EQ(t->name, c.name) << c.step;
-    }
+namespace {
+
+// The metronome numbers and names of the 16 tempo steps.
+const struct {
+    int step;
+    int64_t shown;
+    const char* name;
+} kSteps[16] = {{0, 40, "Largo"},     {1, 50, "Largo"},     {2, 60, "Larghetto"},  {3, 70, "Adagio"},
+                {4, 80, "Andante"},   {5, 90, "Andante"},   {6, 100, "Andante"},   {7, 110, "Moderato"},
+                {8, 120, "Moderato"}, {9, 130, "Allegro"},  {10, 140, "Allegro"},  {11, 150, "Allegro"},
+                {12, 160, "Presto"},  {13, 170, "Presto"},  {14, 190, "Presto"},   {15, 210, "Prestissimo"}};
+
+// The microseconds per quarter note of the tempo event in a composed MIDI file; -1 for none.
+int64_t ExportedTempo(kv::MW& w) {
+    std::string hex, error;
+    EXPECT_TRUE(kv::MidiFileHex(w.MadeMidi(), w.tempo, w.inst, hex, error)) << error;
+    const size_t at = hex.find("FF5103");
+    return at == std::string::npos ? -1 : std::stoll(hex.substr(at + 6, 6), nullptr, 16);
+}
+
+}  // namespace
+
+TEST(TempoTables, OutOfRangeStepsAndVolumeSteps) {
     EXPECT_FALSE(kv::TempoOfStep(-1));
     EXPECT_FALSE(kv::TempoOfStep(16));
     const int64_t steps[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 7};
@@ -42,33 +46,45 @@ TEST(TempoTables, StepsAndOutOfRange) {
     EXPECT_EQ(kv::VolumeStepOfValue(-1), -1);
 }
 
-TEST_F(PlaybackWindow, FreshStartValues) {
-    EXPECT_EQ(w->d, 1.0);
-    EXPECT_EQ(w->tGT, 0.95);
-    EXPECT_EQ(w->tempo, "");
-    EXPECT_EQ(w->ST(5)->Text(), "120");
-    EXPECT_EQ(w->ST(11)->Text(), "Moderato");
-    EXPECT_EQ(w->ST(25)->Text(), "");
+// The shown number N of every step is the tempo: a quarter note plays in 60,000,000 / N µs,
+// the MIDI file's tempo is 60,000,000 / N µs without the fraction, and the staff head shows N.
+TEST_F(PlaybackWindow, EveryStepPlaysAndExportsTheTempoItShows) {
+    Put(136, 60);  // its note-on comes one quarter note (the lead-in) after the start
+    for (const auto& c : kSteps) {
+        w->SL(1)->SetValue(c.step);
+        const std::string shown = std::to_string(c.shown);
+        EXPECT_EQ(w->ST(5)->Text(), shown) << c.step;
+        EXPECT_EQ(w->ST(25)->Text(), shown) << c.step;
+        EXPECT_EQ(w->ST(11)->Text(), c.name) << c.step;
+        const double quarter = 60000000.0 / static_cast<double>(c.shown);
+        w->PlayNotes();
+        At(quarter - 1.0);
+        w->Ti2_Action(*w->Ti2());
+        EXPECT_FALSE(Sounding(60)) << c.step;
+        At(quarter + 1.0);
+        w->Ti2_Action(*w->Ti2());
+        EXPECT_TRUE(Sounding(60)) << c.step;
+        w->NP(1)->AllNotesOff();
+        EXPECT_EQ(ExportedTempo(*w), 60000000 / c.shown) << c.step;
+    }
 }
 
-TEST_F(PlaybackWindow, TempoSliderSetsFactorTempoAndLabels) {
-    const struct {
-        int value;
-        const char* tempo;
-        double d;
-        const char* shown;
-        const char* name;
-    } cases[] = {{0, "00FF5103124F80", 1.5, "40", "Largo"},
-                 {15, "00FF5103045C12", 0.6, "210", "Prestissimo"},
-                 {7, "00FF510307A120", 1.0, "110", "Moderato"}};
-    for (const auto& c : cases) {
-        w->SL(1)->SetValue(c.value);
-        EXPECT_EQ(w->tempo, c.tempo) << c.value;
-        EXPECT_DOUBLE_EQ(w->d, c.d) << c.value;
-        EXPECT_EQ(w->ST(5)->Text(), c.shown) << c.value;
-        EXPECT_EQ(w->ST(25)->Text(), c.shown) << c.value;
-        EXPECT_EQ(w->ST(11)->Text(), c.name) << c.value;
-    }
+TEST_F(PlaybackWindow, TheStartIsStepSevenThroughout) {
+    EXPECT_EQ(w->SL(1)->Value(), 7);
+    EXPECT_EQ(w->tGT, 0.95);
+    EXPECT_EQ(w->tempo, "00FF51030852AE");  // 545454 µs: 110 quarter notes a minute
+    EXPECT_EQ(w->ST(5)->Text(), "110");
+    EXPECT_EQ(w->ST(25)->Text(), "110");
+    EXPECT_EQ(w->ST(11)->Text(), "Moderato");
+    Put(136, 60);
+    EXPECT_EQ(ExportedTempo(*w), 545454);
+    w->PlayNotes();
+    At(545454.0);
+    w->Ti2_Action(*w->Ti2());
+    EXPECT_FALSE(Sounding(60));
+    At(545455.0);
+    w->Ti2_Action(*w->Ti2());
+    EXPECT_TRUE(Sounding(60));
 }
 
 TEST_F(PlaybackWindow, VolumeSliderHandsTheStepOnAndShowsTheSpeaker) {

@@ -1,4 +1,4 @@
-// The playback timers driven pass by pass with a test clock: due times × d, every due event
+// The playback timers driven pass by pass with a test clock: due at time × d, every due event
 // in one pass, the lit note and the paging of the edit-mode timers, the ends of a pass and the
 // play-mode pause as a continuation.
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@ using playback_test::PlaybackWindow;
 TEST_F(PlaybackWindow, AnEventFiresOnceItsTimeTimesDHasPassed) {
     const struct {
         int tempoStep;
-        double due;  // microseconds after the start: 480 ticks × d × d ms
-    } cases[] = {{7, 480000.0}, {0, 1080000.0}, {15, 172800.0}};
+        double due;  // microseconds after the start: a quarter note at the shown tempo N, 60,000,000 / N
+    } cases[] = {{7, 60e6 / 110}, {0, 60e6 / 40}, {15, 60e6 / 210}};
     for (const auto& c : cases) {
         w->SL(1)->SetValue(c.tempoStep == 7 ? 6 : 7);
         w->SL(1)->SetValue(c.tempoStep);
@@ -64,13 +64,13 @@ TEST_F(PlaybackWindow, EventsDueTogetherGoOutInOnePassInTheirOrder) {
 TEST_F(PlaybackWindow, ATempoChangeRescalesTheRestOfThePass) {
     Put(136, 60);
     Put(168, 62);
-    w->PlayNotes();  // d 1.0: the second note-on at 960000
+    w->PlayNotes();  // step 7: the first note-on at 545454 µs, the second at 1090909
     At(600000.0);
     w->Ti2_Action(*w->Ti2());
     EXPECT_EQ(w->PlaybackCursor(), 2);
-    w->SL(1)->SetValue(15);  // d 0.6: events scheduled up to 1000000 µs are due
+    w->SL(1)->SetValue(15);  // 210 a minute: events scheduled up to 1008000 are due
     for (int i = 0; i < 5; ++i) w->Ti2_Action(*w->Ti2());
-    EXPECT_EQ(w->PlaybackCursor(), 4);  // the off at 936000 and the on at 960000; 1416000 × 0.6 is not
+    EXPECT_EQ(w->PlaybackCursor(), 4);  // the off at 936000 and the on at 960000; 1416000 is not
     EXPECT_TRUE(Sounding(62));
 }
 
@@ -83,7 +83,7 @@ TEST_F(PlaybackWindow, ARunningTimerSleepsUntilItsEventAndATempoChangeWakesIt) {
     int passes = 0;
     kv::MW::HandlerTrace = [&](std::string_view h, plat::Control&) { passes += h == "Ti21_Action"; };
     Put(136, 60);
-    w->PlayNotes();  // d 1.0: the note-on 480 ms after the start
+    w->PlayNotes();  // step 7: the note-on 545 ms after the start
     w->Ti21()->SetMode(2);
     runLoop(30);
     EXPECT_EQ(passes, 1);  // the first pass found nothing due and went to sleep
@@ -91,7 +91,7 @@ TEST_F(PlaybackWindow, ARunningTimerSleepsUntilItsEventAndATempoChangeWakesIt) {
     runLoop(30);
     EXPECT_EQ(passes, 1);
     EXPECT_FALSE(Sounding(60));
-    w->SL(1)->SetValue(15);  // d 0.6: the note-on is due at 288 ms, already past
+    w->SL(1)->SetValue(15);  // 210 a minute: the note-on is due at 286 ms, already past
     runLoop(30);
     kv::MW::HandlerTrace = nullptr;
     EXPECT_EQ(passes, 2);
@@ -144,7 +144,7 @@ TEST_F(PlaybackWindow, EditModeEndStartsAgainAtOnce) {
     EXPECT_TRUE(pauses.empty());
     EXPECT_EQ(w->PlaybackCursor(), 1);
     EXPECT_EQ(w->PlaybackStart(), now);
-    At(480000.0);
+    AtEvent(1);
     w->Ti21_Action(*w->Ti21());
     EXPECT_TRUE(Sounding(60));
 }
