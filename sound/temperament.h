@@ -11,9 +11,8 @@
 namespace kv {
 
 struct HistoricalTemperament {
-    std::array<int64_t, 12> cents;                   // above C, by pitch class
-    std::array<std::string_view, 12> frequencyText;  // shown as it stands, A at "440"
-    std::string_view ratioList;                      // 23 fields, field m for m − 12 semitones
+    std::array<int64_t, 12> cents;  // above C, by pitch class
+    std::string_view ratioList;     // 23 fields, field m for m − 12 semitones
 };
 
 inline constexpr int64_t kHistoricalTemperamentCount = 4;
@@ -21,8 +20,8 @@ inline constexpr int64_t kHistoricalTemperamentCount = 4;
 // Table t (1 … 4); nullptr for any other number.
 const HistoricalTemperament* HistoricalTemperamentTable(int64_t t);
 
-// The panel rows of a temperament: ratios above C, its frequency texts, its cents and
-// the slider positions cents − 100 j.
+// The panel rows of a temperament: ratios above C, its cents and the slider positions
+// cents − 100 j.
 TuningRows TemperamentRows(const HistoricalTemperament& t);
 // Its pitch table, entries 0 … 143: every C equal-tempered, each pitch class its cents above.
 void FillTemperament(const HistoricalTemperament& t, std::vector<int64_t>& p);

@@ -21,6 +21,16 @@ double SemitoneRatio() { return std::pow(2.0, 0.08333333333333333); }
 
 std::string FrequencyText(double hz) { return plat::Str(std::round(hz * 1000.0) / 1000.0); }
 
+double SoundingFrequency(int64_t pitch) {
+    return 440.0 * std::pow(2.0, static_cast<double>(pitch - 69 * 256) / (12.0 * 256.0));
+}
+
+std::array<std::string, 12> SoundingFrequencyTexts(const std::vector<int64_t>& p) {
+    std::array<std::string, 12> text;
+    for (size_t j = 0; j < 12; ++j) text[j] = 60 + j < p.size() ? FrequencyText(SoundingFrequency(p[60 + j])) : "";
+    return text;
+}
+
 void FillEqualTemperament(std::vector<int64_t>& p, std::vector<double>& h) {
     p.resize(std::max<size_t>(p.size(), kPitchTableSize));
     h.resize(std::max<size_t>(h.size(), kPitchTableSize));
@@ -31,14 +41,13 @@ void FillEqualTemperament(std::vector<int64_t>& p, std::vector<double>& h) {
     }
 }
 
-TuningRows EqualTemperamentRows(const std::vector<double>& h) {
+TuningRows EqualTemperamentRows() {
     TuningRows rows;
     for (int64_t j = 0; j < 12; ++j) {
         TuningRow& r = rows[At(j)];
         r.ratio = plat::NthField(EqualTemperamentRatioList, ",", j + 12);
         r.cents = 100 * j;
         r.slider = 0;
-        r.frequency = FrequencyText(h[At(60 + j)]);
     }
     return rows;
 }
@@ -68,8 +77,7 @@ void FillKeyBased(const std::array<double, 12>& scale, int64_t a, std::vector<in
     }
 }
 
-TuningRows KeyBasedRows(std::string_view ratioList, int64_t a, const std::vector<double>& h,
-                        bool roundFrequency) {
+TuningRows KeyBasedRows(std::string_view ratioList, int64_t a, const std::vector<double>& h) {
     TuningRows rows;
     const double tonicHz = h[At(60 + a)];
     for (int64_t j = 0; j < 12; ++j) {
@@ -78,7 +86,6 @@ TuningRows KeyBasedRows(std::string_view ratioList, int64_t a, const std::vector
         r.ratio = plat::NthField(ratioList, ",", j - a + 12);
         r.cents = T(std::round(1200.0 * std::log(hz / tonicHz) / std::log(2.0)));
         r.slider = r.cents - 100 * (j - a);
-        r.frequency = roundFrequency ? FrequencyText(hz) : plat::Str(hz);
     }
     return rows;
 }
@@ -103,12 +110,6 @@ void FillFromCents(const std::array<double, 12>& cents, std::vector<int64_t>& p)
     for (int64_t o = 0; o <= 11; ++o)
         for (int64_t j = 0; j < 12; ++j)
             p[At(12 * o + j)] = T(cents[At(j)] * 2.56 + 3072.0 * static_cast<double>(o));
-}
-
-std::array<std::string, 12> FrequencyTextsFromCents(const std::array<double, 12>& cents) {
-    std::array<std::string, 12> text;
-    for (size_t j = 0; j < 12; ++j) text[j] = plat::Str(440.0 * std::pow(2.0, (cents[j] - cents[9]) / 1200.0));
-    return text;
 }
 
 std::array<std::string, 12> RatioTextsFromFrequencies(const std::array<std::string, 12>& frequency,

@@ -24,22 +24,26 @@ inline constexpr int64_t kCentSliderMax = 50;
 // The semitone ratio 2^(1/12), as the tunings compute it.
 double SemitoneRatio();
 
-// What a tuning shows in one row (pitch class j) of the panel.
+// What a tuning shows in one row (pitch class j) of the panel; the frequency column is the
+// pitch table's (SoundingFrequencyTexts).
 struct TuningRow {
-    std::string ratio;      // ratio column
-    std::string frequency;  // frequency column
-    int64_t cents = 0;      // cents column, and sent(j)
-    int64_t slider = 0;     // slider position: deviation from equal temperament
+    std::string ratio;  // ratio column
+    int64_t cents = 0;  // cents column, and sent(j)
+    int64_t slider = 0; // slider position: deviation from equal temperament
 };
 using TuningRows = std::array<TuningRow, 12>;
 
 // "Str(Round(hz × 1000) / 1000)": a frequency shown to three decimals.
 std::string FrequencyText(double hz);
+// The frequency in Hz at which a pitch of the pitch table sounds (A4 = 69 × 256 at 440 Hz).
+double SoundingFrequency(int64_t pitch);
+// The frequency column: the frequencies at which MIDI 60 … 71 sound through p, one row each.
+std::array<std::string, 12> SoundingFrequencyTexts(const std::vector<int64_t>& p);
 
 // Equal temperament: p(n) = 256 n and h(n) = 440 q^(n − 69) for n = 0 … 127.
 void FillEqualTemperament(std::vector<int64_t>& p, std::vector<double>& h);
-// Rows relative to C: ratios above C, frequencies of MIDI 60 … 71, cents 100 j, sliders 0.
-TuningRows EqualTemperamentRows(const std::vector<double>& h);
+// Rows relative to C: ratios above C, cents 100 j, sliders 0.
+TuningRows EqualTemperamentRows();
 
 // The tonic of a key-based tuning: pitch class a and the frequency of MIDI 60 + a.
 struct Tonic {
@@ -55,10 +59,8 @@ std::array<double, 12> ScaleDegrees(const KeyTuning& tuning, const Tonic& tonic)
 void FillKeyBased(const std::array<double, 12>& scale, int64_t a, std::vector<int64_t>& p,
                   std::vector<double>& h);
 // Rows relative to the tonic a, from h as FillKeyBased left it: rows below the tonic take
-// the octave below, so their cents are negative. `roundFrequency` false shows the
-// frequency unrounded (the minor-key variant).
-TuningRows KeyBasedRows(std::string_view ratioList, int64_t a, const std::vector<double>& h,
-                        bool roundFrequency = true);
+// the octave below, so their cents are negative.
+TuningRows KeyBasedRows(std::string_view ratioList, int64_t a, const std::vector<double>& h);
 
 // The pitch class a cents column counts from: the tonic of a key-based tuning (the rows
 // below it hold negative cents), C for every other tuning.
@@ -72,8 +74,6 @@ int64_t SliderCents(const std::vector<int64_t>& sent, int64_t j, int64_t value);
 // Pitch table from twelve cents values counted from C: p(12 o + j) = cents(j) × 2.56 +
 // 3072 o, truncated, for o = 0 … 11 (entries 0 … 143).
 void FillFromCents(const std::array<double, 12>& cents, std::vector<int64_t>& p);
-// Frequencies of a cents column with A at 440 Hz: 440 × 2^((c(j) − c(9)) / 1200), unrounded.
-std::array<std::string, 12> FrequencyTextsFromCents(const std::array<double, 12>& cents);
 // Ratios of the shown frequencies to the tonic's row, to four decimals.
 std::array<std::string, 12> RatioTextsFromFrequencies(const std::array<std::string, 12>& frequency,
                                                       int64_t tonic);

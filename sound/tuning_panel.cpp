@@ -40,6 +40,12 @@ void KeepCents(MW& w, const TuningRows& rows) {
     for (size_t j = 0; j < 12; ++j) w.sent[j] = rows[j].cents;
 }
 
+// The frequency column: what each row sounds through the pitch table in force.
+void ShowSoundingFrequencies(MW& w) {
+    const std::array<std::string, 12> hz = SoundingFrequencyTexts(w.p);
+    for (int64_t j = 0; j < 12; ++j) SetText(w.EFF(j), hz[static_cast<size_t>(j)]);
+}
+
 // A tuning by ratios from the tonic of the current key signature.
 void ApplyKeyTuning(MW& w, const KeyTuning& tuning) {
     const Tonic tonic = TonicOf(tuning, w.keyN);
@@ -54,8 +60,8 @@ void ApplyKeyTuning(MW& w, const KeyTuning& tuning) {
         SetText(w.EFR(j), r.ratio);
         SetSlider(w.SLN(j), r.slider);
         SetText(w.EFS(j), plat::Str(r.cents));
-        SetText(w.EFF(j), r.frequency);
     }
+    ShowSoundingFrequencies(w);
     SetLabel(w.ST(34), KeyName(w.keyN, tuning.keyNames));
 }
 
@@ -64,16 +70,16 @@ void ApplyKeyTuning(MW& w, const KeyTuning& tuning) {
 void MW::TempertmentScale() {
     sentStr = std::string(EqualTemperamentRatioList);
     FillEqualTemperament(p, h);
-    const TuningRows rows = EqualTemperamentRows(h);
+    const TuningRows rows = EqualTemperamentRows();
     KeepCents(*this, rows);
     for (int64_t j = 0; j < 12; ++j) {
         const TuningRow& r = rows[static_cast<size_t>(j)];
         SetText(EFR(j), r.ratio);
         SetSlider(SLN(j), r.slider);
         SetText(EFS(j), plat::Str(r.cents));
-        SetText(EFF(j), r.frequency);
         SetText(EFN(j), "0");
     }
+    ShowSoundingFrequencies(*this);
     SetLabel(ST(34), KeyName(keyN));
 }
 
@@ -88,15 +94,15 @@ void MW::PureScale2() {
     std::copy(degrees.begin(), degrees.end(), scale.begin());
     sentStr = std::string(tuning.ratioList);
     FillKeyBased(degrees, tonic.pitchClass, p, h);
-    const TuningRows rows = KeyBasedRows(tuning.ratioList, tonic.pitchClass, h, false);
+    const TuningRows rows = KeyBasedRows(tuning.ratioList, tonic.pitchClass, h);
     KeepCents(*this, rows);
     for (int64_t j = 0; j < 12; ++j) {
         const TuningRow& r = rows[static_cast<size_t>(j)];
         SetText(EFR(j), r.ratio);
         SetText(EFS(j), plat::Str(r.cents));
         SetSlider(SLN(j), r.slider);
-        SetText(EFF(j), r.frequency);
     }
+    ShowSoundingFrequencies(*this);
     SetLabel(ST(34), KeyName(keyN, tuning.keyNames));
 }
 
@@ -111,9 +117,9 @@ void MW::OldTempertment(int64_t kind) {
         SetSlider(SLN(j), r.slider);
         SetText(EFS(j), plat::Str(r.cents));
         SetText(EFR(j), r.ratio);
-        SetText(EFF(j), r.frequency);
     }
     FillTemperament(*t, p);
+    ShowSoundingFrequencies(*this);
 }
 
 void MW::PMS_Change(plat::PopupMenu& pm) {
@@ -147,11 +153,9 @@ void MW::PBS_Action(plat::PushButton& /*pb*/) {
     for (double& c : aboveC) c += origin;
     FillFromCents(aboveC, p);
 
-    const std::array<std::string, 12> freq = FrequencyTextsFromCents(cents);
-    for (int64_t j = 0; j < 12; ++j) SetText(EFF(j), freq[static_cast<size_t>(j)]);
-    std::array<std::string, 12> shown = freq;
-    for (int64_t j = 0; j < 12; ++j)
-        if (const plat::TextField* f = EFF(j)) shown[static_cast<size_t>(j)] = f->Text();
+    // The ratios are those of the frequencies shown, which are the ones that sound.
+    const std::array<std::string, 12> shown = SoundingFrequencyTexts(p);
+    for (int64_t j = 0; j < 12; ++j) SetText(EFF(j), shown[static_cast<size_t>(j)]);
     const std::array<std::string, 12> ratio = RatioTextsFromFrequencies(shown, TonicPitchClass(keyN));
     for (int64_t j = 0; j < 12; ++j) SetText(EFR(j), ratio[static_cast<size_t>(j)]);
 }

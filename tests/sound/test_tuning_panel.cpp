@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "mainwindow/mw.h"
@@ -50,7 +51,8 @@ TEST_F(TuningWindow, OpensInJustIntonationInCMajor) {
         EXPECT_EQ(w->p[static_cast<size_t>(n)], v) << n;
     for (size_t n = 120; n <= 144; ++n) EXPECT_EQ(w->p[n], 0) << n;
     EXPECT_EQ(Column([&](int64_t j) { return w->EFF(j); }),
-              (Texts{"264", "281.6", "297", "316.8", "330", "352", "371.25", "396", "422.4", "440", "475.2", "495"}));
+              (Texts{"263.998", "281.595", "296.997", "316.794", "330", "351.997", "371.249", "395.996", "422.393",
+                     "440", "475.191", "494.999"}));
     EXPECT_EQ(Column([&](int64_t j) { return w->EFS(j); }),
               (Texts{"0", "112", "204", "316", "386", "498", "590", "702", "814", "884", "1018", "1088"}));
     EXPECT_EQ(Column([&](int64_t j) { return w->EFR(j); }),
@@ -111,7 +113,8 @@ TEST_F(TuningWindow, HistoricalTemperamentIgnoresTheKey) {
     EXPECT_EQ(w->EFN(1)->Text(), "-24");
     EXPECT_EQ(w->EFS(1)->Text(), "76");
     EXPECT_EQ(w->EFR(7)->Text(), "1.4953");
-    EXPECT_EQ(w->EFF(9)->Text(), "440");
+    EXPECT_EQ(w->EFF(0)->Text(), "261.626");
+    EXPECT_EQ(w->EFF(9)->Text(), "437.426");  // A4 sounds below 440 Hz: C is equal-tempered
     // The key-name label is the key's, from the tuning before.
     EXPECT_EQ(w->ST(34)->Text(), "ハ長調/イ短調");
 
@@ -178,7 +181,7 @@ TEST_F(TuningWindow, BuildButtonInAnotherKeyKeepsTheTonicInPlace) {
     EXPECT_NEAR(static_cast<double>(w->p[69]), 17664.0, 12.0);
     EXPECT_EQ(w->EFR(7)->Text(), "1");
     EXPECT_LT(plat::Val(w->EFR(0)->Text()), 1.0);
-    EXPECT_EQ(w->EFF(9)->Text(), "440");
+    EXPECT_EQ(w->EFF(7)->Text(), "391.995");
 }
 
 TEST_F(TuningWindow, PopupSetFromCodeAppliesTheTuning) {
@@ -186,7 +189,7 @@ TEST_F(TuningWindow, PopupSetFromCodeAppliesTheTuning) {
     EXPECT_EQ(w->tuningflag, 5);
     EXPECT_EQ(w->ST(35)->Text(), "キルンベルガー音律");
     EXPECT_EQ(w->p[69], 17638);
-    EXPECT_EQ(w->EFF(0)->Text(), "263.445");
+    EXPECT_EQ(w->EFF(0)->Text(), "261.626");
 }
 
 TEST_F(TuningWindow, KeyOutsideTheSignaturesLeavesTheKeyNameEmpty) {
@@ -194,7 +197,7 @@ TEST_F(TuningWindow, KeyOutsideTheSignaturesLeavesTheKeyNameEmpty) {
     w->PureScale();
     EXPECT_EQ(w->ST(34)->Text(), "");
     EXPECT_EQ(w->p[69], 17664);
-    EXPECT_EQ(w->EFF(0)->Text(), "264");
+    EXPECT_EQ(w->EFF(0)->Text(), "263.998");
     w->TempertmentScale();
     EXPECT_EQ(w->ST(34)->Text(), "");
     EXPECT_EQ(w->EFF(0)->Text(), "261.626");
@@ -207,5 +210,31 @@ TEST_F(TuningWindow, MinorVariantWritesItsOwnKeyName) {
     EXPECT_EQ(w->ST(34)->Text(), "イ短調");
     EXPECT_EQ(w->EFR(1)->Text(), "81/80");
     EXPECT_EQ(w->EFS(0)->Text(), "0");
-    EXPECT_EQ(w->EFF(0)->Text(), plat::Str(260.74074074074076));
+    EXPECT_EQ(w->EFF(0)->Text(), "260.683");
+}
+
+// A tuner agrees with the panel: in every tuning and key, and after the build button, row j
+// shows the frequency at which MIDI 60 + j sounds through the pitch table.
+TEST_F(TuningWindow, TheFrequencyColumnIsWhatEachRowSounds) {
+    const auto sounding = [&](int64_t j) {
+        const double semitones = static_cast<double>(w->p[static_cast<size_t>(60 + j)]) / 256.0 - 69.0;
+        return 440.0 * std::exp2(semitones / 12.0);
+    };
+    const auto expectColumn = [&](const std::string& where) {
+        for (int64_t j = 0; j < 12; ++j)
+            EXPECT_NEAR(plat::Val(w->EFF(j)->Text()), sounding(j), 0.00051) << where << " row " << j;
+    };
+    for (int64_t key = 0; key <= 14; ++key) {
+        w->keyN = key;
+        for (int row = 0; row <= 7; ++row) {
+            w->PMS()->SimulateChoice(row);
+            ASSERT_EQ(w->tuningflag, row);
+            const std::string where = "key " + std::to_string(key) + ", tuning " + std::to_string(row);
+            expectColumn(where);
+            w->PBS()->SimulateClick();
+            expectColumn(where + ", built");
+        }
+    }
+    w->PureScale2();
+    expectColumn("minor variant");
 }

@@ -34,7 +34,6 @@ std::array<std::string, 12> Column(const TuningRows& rows, F f) {
     return out;
 }
 std::array<std::string, 12> Ratios(const TuningRows& r) { return Column(r, [](auto& x) { return x.ratio; }); }
-std::array<std::string, 12> Freqs(const TuningRows& r) { return Column(r, [](auto& x) { return x.frequency; }); }
 std::array<int64_t, 12> Cents(const TuningRows& r) {
     std::array<int64_t, 12> c{};
     for (size_t j = 0; j < 12; ++j) c[j] = r[j].cents;
@@ -95,17 +94,25 @@ TEST(TuningTables, EqualTemperament) {
     FillEqualTemperament(t.p, t.h);
     for (int64_t n = 0; n <= 127; ++n) ASSERT_EQ(t.p[static_cast<size_t>(n)], 256 * n);
     for (int64_t n = 128; n < kPitchTableSize; ++n) EXPECT_EQ(t.p[static_cast<size_t>(n)], 7);
-    const TuningRows rows = EqualTemperamentRows(t.h);
+    const TuningRows rows = EqualTemperamentRows();
     EXPECT_EQ(Ratios(rows), (std::array<std::string, 12>{"1", "1.0595", "1.1225", "1.1892", "1.2599", "1.3348",
                                                           "1.4142", "1.4983", "1.5874", "1.6818", "1.7818",
                                                           "1.8877"}));
-    EXPECT_EQ(Freqs(rows), (std::array<std::string, 12>{"261.626", "277.183", "293.665", "311.127", "329.628",
+    EXPECT_EQ(SoundingFrequencyTexts(t.p), (std::array<std::string, 12>{"261.626", "277.183", "293.665", "311.127", "329.628",
                                                          "349.228", "369.994", "391.995", "415.305", "440",
                                                          "466.164", "493.883"}));
     for (int64_t j = 0; j < 12; ++j) {
         EXPECT_EQ(rows[static_cast<size_t>(j)].cents, 100 * j);
         EXPECT_EQ(rows[static_cast<size_t>(j)].slider, 0);
     }
+}
+
+TEST(TuningTables, SoundingFrequencyOfPitches) {
+    const std::pair<int64_t, double> cases[] = {{69 * 256, 440.0},          {81 * 256, 880.0},
+                                                {57 * 256, 220.0},          {60 * 256, 261.6255653005986},
+                                                {68 * 256, 415.3046975799451}, {69 * 256 - 26, 437.4263054259196}};
+    for (auto [pitch, hz] : cases) EXPECT_NEAR(SoundingFrequency(pitch), hz, 5e-5) << pitch;
+    EXPECT_EQ(FrequencyText(SoundingFrequency(17638)), "437.426");
 }
 
 TEST(TuningTables, JustIntonationInCMajorAtStart) {
@@ -115,8 +122,10 @@ TEST(TuningTables, JustIntonationInCMajorAtStart) {
                                                    {72, 18472},    {81, 20735}, {119, 30474}};
     for (auto [n, v] : pitches) EXPECT_EQ(t.p[static_cast<size_t>(n)], v) << n;
     for (int64_t n = 120; n < kPitchTableSize; ++n) EXPECT_EQ(t.p[static_cast<size_t>(n)], 0) << n;
-    EXPECT_EQ(Freqs(rows), (std::array<std::string, 12>{"264", "281.6", "297", "316.8", "330", "352", "371.25",
-                                                         "396", "422.4", "440", "475.2", "495"}));
+    // The frequencies that sound: the pitch table's, a little below the ratios' 264, 281.6, …
+    EXPECT_EQ(SoundingFrequencyTexts(t.p),
+              (std::array<std::string, 12>{"263.998", "281.595", "296.997", "316.794", "330", "351.997", "371.249",
+                                           "395.996", "422.393", "440", "475.191", "494.999"}));
     EXPECT_EQ(Cents(rows), (std::array<int64_t, 12>{0, 112, 204, 316, 386, 498, 590, 702, 814, 884, 1018, 1088}));
     EXPECT_EQ(Sliders(rows), (std::array<int64_t, 12>{0, 12, 4, 16, -14, -2, -10, 2, 14, -16, 18, -12}));
     EXPECT_EQ(Ratios(rows), (std::array<std::string, 12>{"1", "16/15", "9/8", "6/5", "5/4", "4/3", "45/32",
@@ -179,7 +188,7 @@ TEST(TuningTables, A4Is440InEveryKeyAndTuning) {
             const TuningRows rows = RunKeyBased(*tuning, key, t);
             EXPECT_EQ(t.p[69], 17664) << key;
             EXPECT_NEAR(t.h[69], 440.0, 1e-9) << key;
-            EXPECT_EQ(rows[9].frequency, "440") << key;
+            EXPECT_EQ(SoundingFrequencyTexts(t.p)[9], "440") << key;
             EXPECT_EQ(rows[static_cast<size_t>(TonicPitchClass(key))].cents, 0) << key;
         }
     }
@@ -206,18 +215,18 @@ TEST(TuningTables, KeyOutsideTheSignaturesTunesAsCMajor) {
         const TuningRows rows = RunKeyBased(JustTuning(), key, t);
         EXPECT_EQ(t.p[60], 15400) << key;
         EXPECT_EQ(t.p[69], 17664) << key;
-        EXPECT_EQ(rows[0].frequency, "264") << key;
+        EXPECT_EQ(rows[0].cents, 0) << key;
+        EXPECT_EQ(SoundingFrequencyTexts(t.p)[0], "263.998") << key;
     }
 }
 
-TEST(TuningTables, MinorVariantShowsUnroundedFrequencies) {
+TEST(TuningTables, MinorVariantRatios) {
     Tables t;
     const KeyTuning& minor = MinorJustTuning();
     const Tonic tonic = TonicOf(minor, 0);
     EXPECT_EQ(tonic.hz, 260.74074074074076);
     FillKeyBased(ScaleDegrees(minor, tonic), tonic.pitchClass, t.p, t.h);
-    const TuningRows rows = KeyBasedRows(minor.ratioList, tonic.pitchClass, t.h, false);
-    EXPECT_EQ(rows[0].frequency, plat::Str(260.74074074074076));
+    const TuningRows rows = KeyBasedRows(minor.ratioList, tonic.pitchClass, t.h);
     EXPECT_EQ(rows[1].ratio, "81/80");
     EXPECT_EQ(rows[3].ratio, "5/4");
 }
@@ -227,16 +236,17 @@ TEST(TuningTables, HistoricalTemperamentColumns) {
         int64_t table;
         std::array<int64_t, 12> slider, offset;
         int64_t a4;
+        const char* a4Hz;  // what A4 sounds at, with C at its equal-tempered pitch
     };
     const Case cases[] = {
         {1, {0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17},
-         {0, 194, 494, 793, 988, 1287, 1482, 1784, 1978, 2278, 2577, 2772}, 17638},
+         {0, 194, 494, 793, 988, 1287, 1482, 1784, 1978, 2278, 2577, 2772}, 17638, "437.426"},
         {2, {0, -10, -8, -6, -10, -2, -12, -4, -8, -12, -4, -8},
-         {0, 230, 491, 752, 998, 1274, 1505, 1781, 2027, 2273, 2549, 2795}, 17633},
+         {0, 230, 491, 752, 998, 1274, 1505, 1781, 2027, 2273, 2549, 2795}, 17633, "436.933"},
         {3, {0, -10, -7, -6, -14, -2, -10, -3, -8, -10, -4, -12},
-         {0, 230, 494, 752, 988, 1274, 1510, 1784, 2027, 2278, 2549, 2785}, 17638},
+         {0, 230, 494, 752, 988, 1274, 1510, 1784, 2027, 2278, 2549, 2785}, 17638, "437.426"},
         {4, {0, -10, -4, -6, -8, -2, -12, -2, -8, -6, -4, -10},
-         {0, 230, 501, 752, 1003, 1274, 1505, 1786, 2027, 2288, 2549, 2790}, 17648},
+         {0, 230, 501, 752, 1003, 1274, 1505, 1786, 2027, 2288, 2549, 2790}, 17648, "438.414"},
     };
     for (const Case& c : cases) {
         const HistoricalTemperament* t = HistoricalTemperamentTable(c.table);
@@ -244,9 +254,10 @@ TEST(TuningTables, HistoricalTemperamentColumns) {
         const TuningRows rows = TemperamentRows(*t);
         EXPECT_EQ(Sliders(rows), c.slider) << c.table;
         EXPECT_EQ(rows[0].ratio, "1");
-        EXPECT_EQ(rows[9].frequency, "440");
         std::vector<int64_t> p(kPitchTableSize, -1);
         FillTemperament(*t, p);
+        EXPECT_EQ(SoundingFrequencyTexts(p)[0], "261.626") << c.table;
+        EXPECT_EQ(SoundingFrequencyTexts(p)[9], c.a4Hz) << c.table;
         for (size_t j = 0; j < 12; ++j) EXPECT_EQ(p[60 + j] - 15360, c.offset[j]) << c.table << " " << j;
         EXPECT_EQ(p[69], c.a4) << c.table;
         EXPECT_EQ(p[144], -1);
@@ -272,7 +283,7 @@ TEST(TuningTables, CentsColumnToPitchesFrequenciesAndRatios) {
     FillFromCents(cents, p);
     for (int64_t n = 0; n <= 143; ++n) ASSERT_EQ(p[static_cast<size_t>(n)], 256 * n);
     EXPECT_EQ(p[144], -1);
-    const auto freq = FrequencyTextsFromCents(cents);
+    const auto freq = SoundingFrequencyTexts(p);
     EXPECT_EQ(freq[9], "440");
     const auto ratio = RatioTextsFromFrequencies(freq, 0);
     EXPECT_EQ(ratio[0], "1");
