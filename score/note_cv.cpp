@@ -7,6 +7,7 @@
 #include "score/note_edit.h"
 #include "score/note_pictures.h"
 #include "score/note_token.h"
+#include "score/velocity_digit.h"
 
 namespace kv {
 
@@ -106,8 +107,8 @@ void NoteCV::Event_Paint(plat::Graphics& g) {
     g.ForeColor = plat::RGB(0, 0, 255);
     g.DrawPicture(SignPicture(sib), 0, 6);
     if (ve_ != "0") {
-        g.TextSize = 11;
-        g.DrawString(ve_, 7, 27);
+        g.TextSize = kVelocityDigitSize;
+        g.DrawString(ve_, kVelocityDigitX, VelocityDigitBaseline(position));
     }
     Update();
     if (nOnFlag) g.DrawPicture(nOn(), 0, 0);

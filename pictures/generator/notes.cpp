@@ -1,9 +1,11 @@
 // Notes and rests of every duration code, the playing highlight, the accidental signs and
 // the tempo mark. A note picture is seen through a 15 × 35 note control whose top edge is
 // the note's staff row: the head sits 18 pixels down in every picture. The note control
-// paints the accidental sign at its left edge and the velocity digit from x 7 on, below the
-// head's centre, so the head stands right of the sign, the stem at its right (flags beyond
-// it) or at its left going down. Rests are placed with the staff's middle line 8 pixels down.
+// paints the accidental sign at its left edge and the velocity digit from x 7 on, on the
+// side of the head away from the stem (score/velocity_digit.h), so the head stands right of
+// the sign, the stem at its right going up (flags beyond it) or at its left going down, and
+// the right-hand column beyond the head stays free on the other side for the digit. Rests
+// are placed with the staff's middle line 8 pixels down.
 
 #include <QPainterPath>
 
@@ -91,8 +93,8 @@ QImage Note(const Duration& d, bool up) {
     }
     // Dots stand in the space beside the head, a little above its centre.
     if (d.dots) Dots(p, d.dots == 2 ? 12.6 : 13.4, kHeadY - 1.5, d.dots);
-    // The triplet mark stands in the corner the stem leaves free, clear of the sign.
-    if (d.triplet) Triplet(p, up ? QRectF(0.0, 0.0, 6.0, 8.0) : QRectF(8.5, 0.0, 6.0, 8.0));
+    // The triplet mark stands in the top-left corner, above the sign and clear of the digit.
+    if (d.triplet) Triplet(p, QRectF(0.0, 0.0, 6.0, 8.0));
     p.end();
     return art::TransparentShape(image);
 }

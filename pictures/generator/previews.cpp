@@ -2,6 +2,7 @@
 // out as the window lays them, and the piano with a few keys pressed, both enlarged.
 
 #include "art.h"
+#include "score/velocity_digit.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ QImage StaffPreview(const art::Registry& pictures) {
         if (n.picture[0] != 'r') {
             // The velocity digit, as the note control paints it.
             QFont digit("IPAGothic");
-            digit.setPixelSize(11);
+            digit.setPixelSize(kv::kVelocityDigitSize);
             p.setFont(digit);
-            p.setPen(Qt::black);
-            p.drawText(n.left + 7, n.top + 27, "9");
+            p.setPen(QColor(0, 0, 255));
+            p.drawText(n.left + kv::kVelocityDigitX, n.top + kv::VelocityDigitBaseline(n.picture[0] == 'u'), "9");
         }
         if (n.lit) Put(p, pictures, "nOn", n.left, n.top);
     }

@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "platform/picture.h"
 #include "score/note_cv.h"
+#include "score/note_pictures.h"
 
 using namespace kv;
 
@@ -120,4 +121,43 @@ TEST(NoteCV, PaintDrawsTheSignAndDigitAndTheHighlightLast) {
     EXPECT_EQ(paint(), lit->image());
     n.nOnFlag = false;
     EXPECT_EQ(paint(), flat);
+}
+
+// The velocity digit stands clear of the note: painted over every note picture, with every
+// velocity code, it touches none of the picture's pixels, leaves a row clear above and
+// below the head's rows (16 … 21), so an open head stays open, and stays inside the control.
+TEST(NoteCV, VelocityDigitNeverCoversTheHead) {
+    for (char family : {'n', 'u'})
+        for (char dr : std::string("0123456789ABCDEF")) {
+            plat::PicturePtr picture = DurationPicture(family, std::string(1, dr));
+            ASSERT_NE(picture, nullptr) << "note pictures missing from the resource folder";
+            const QImage& drawn = picture->drawable();
+            if (dr <= '2') {
+                EXPECT_EQ(qAlpha(drawn.pixel(9, 18)), 0) << family << dr << ": an open head";
+            }
+            for (char ve : std::string("123456789ABCDEF")) {
+                SCOPED_TRACE((std::string{family, dr, ' ', ve}));
+                NoteCV n(1);
+                n.Event_Open();
+                n.position = family == 'u';
+                n.SetDr(std::string(1, dr));
+                n.SetVe(std::string(1, ve));
+                // A larger surface shows whatever the digit would lose to the control's edges.
+                auto bare = plat::NewPicture(25, 45);
+                bare->graphics().ClearRect(0, 0, 25, 45);
+                bare->graphics().DrawPicture(picture, 0, 0);
+                auto painted = std::make_shared<plat::Picture>(bare->image());
+                n.Event_Paint(painted->graphics());
+                int digit = 0;
+                for (int y = 0; y < 45; ++y)
+                    for (int x = 0; x < 25; ++x) {
+                        if (painted->image().pixel(x, y) == bare->image().pixel(x, y)) continue;
+                        ++digit;
+                        ASSERT_TRUE(x < 15 && y < 35) << "cut off at " << x << "," << y;
+                        ASSERT_TRUE(y < 15 || y > 22) << "beside the head at " << x << "," << y;
+                        ASSERT_EQ(qAlpha(drawn.pixel(x, y)), 0) << "over the note at " << x << "," << y;
+                    }
+                EXPECT_GT(digit, 10);
+            }
+        }
 }
