@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
 
 namespace glyph {
 
@@ -64,68 +65,72 @@ void BassClef(QPainter& p, QPointF f, double s, const QColor& ink) {
     p.restore();
 }
 
-// Column centre of a one-pixel stroke near x.
-double Column(double x) { return std::floor(x) + 0.5; }
+// Accidentals pixel for pixel: one-pixel upright strokes and two-pixel heavy strokes (a
+// sharp's and a natural's bars, a flat's bowl), each bar rising a pixel to the right.
+const PixelGlyph kSharp = {7, {"....X.",
+                               ".X..X.",
+                               ".X..X.",
+                               ".X.XXX",
+                               "XXXXXX",
+                               "XXX.X.",
+                               ".X..X.",
+                               ".X..X.",
+                               ".X.XXX",
+                               "XXXXXX",
+                               "XXX.X.",
+                               ".X..X.",
+                               ".X..X.",
+                               ".X..X.",
+                               ".X..X.",
+                               ".X...."}};
+const PixelGlyph kNarrowSharp = {7, {"...X.",
+                                     ".X.X.",
+                                     ".X.X.",
+                                     ".X.XX",
+                                     "XXXXX",
+                                     "XXXX.",
+                                     ".X.X.",
+                                     ".X.X.",
+                                     ".X.XX",
+                                     "XXXXX",
+                                     "XXXX.",
+                                     ".X.X.",
+                                     ".X.X.",
+                                     ".X.X.",
+                                     ".X.X.",
+                                     ".X..."}};
+const PixelGlyph kFlat = {9, {"X....", "X....", "X....", "X....", "X....", "X....",
+                              "X.XX.",
+                              "XX.XX",
+                              "X..XX",
+                              "X.XXX",
+                              "XXXX.",
+                              "XXX.."}};
+const PixelGlyph kNarrowFlat = {9, {"X...", "X...", "X...", "X...", "X...", "X...",
+                                    "XXX.",
+                                    "X.XX",
+                                    "X.XX",
+                                    "X.XX",
+                                    "XXX.",
+                                    "XX.."}};
+const PixelGlyph kNatural = {7, {"X...", "X...", "X...", "X...",
+                                 "X..X",
+                                 "XXXX",
+                                 "XX.X",
+                                 "X..X",
+                                 "X.XX",
+                                 "XXXX",
+                                 "XX.X",
+                                 "...X", "...X", "...X", "...X"}};
 
-void Sharp(QPainter& p, QPointF c, double s, double w, const QColor& ink) {
-    p.save();
-    const int left = static_cast<int>(std::floor(c.x() - w * 0.25));
-    const int gap = std::max(2, static_cast<int>(std::lround(w * 0.5)));
-    const double xl = left + 0.5, xr = left + gap + 0.5;
-    QPen stroke(ink, 1.0);
-    stroke.setCapStyle(Qt::FlatCap);
-    p.setPen(stroke);
-    p.drawLine(QPointF(xl, c.y() - 1.20 * s), QPointF(xl, c.y() + 1.35 * s));
-    p.drawLine(QPointF(xr, c.y() - 1.35 * s), QPointF(xr, c.y() + 1.20 * s));
-    QPen bar(ink, std::max(1.6, 0.30 * s));
-    bar.setCapStyle(Qt::FlatCap);
-    p.setPen(bar);
-    const double rise = 0.25 * s, x0 = xl - 1.0, x1 = xr + 1.0;
-    for (double dy : {-0.45 * s, 0.45 * s})
-        p.drawLine(QPointF(x0, c.y() + dy + rise / 2), QPointF(x1, c.y() + dy - rise / 2));
-    p.restore();
-}
+int PixelGlyph::Width() const { return static_cast<int>(std::strlen(rows.front())); }
 
-void Flat(QPainter& p, QPointF c, double s, double w, const QColor& ink) {
-    p.save();
-    const double x = Column(c.x() - w / 2 + 0.5);
-    QPen stroke(ink, 1.0);
-    stroke.setCapStyle(Qt::FlatCap);
-    p.setPen(stroke);
-    p.drawLine(QPointF(x, c.y() - 1.9 * s), QPointF(x, c.y() + 0.6 * s));
-    // The bowl: round and thick on its right, closing at the stem's foot.
-    const double kx = w / 5.0, ky = s / 6.0;
-    auto at = [&](double dx, double dy) { return QPointF(x + dx * kx, c.y() + dy * ky); };
-    QPainterPath bowl(at(0, -2.0));
-    bowl.cubicTo(at(2.0, -4.3), at(5.3, -3.4), at(3.7, -0.3));
-    bowl.cubicTo(at(2.9, 1.2), at(1.4, 2.5), at(0, 3.6));
-    bowl.lineTo(at(0, 2.1));
-    bowl.cubicTo(at(1.0, 1.3), at(2.4, 0.1), at(2.4, -1.1));
-    bowl.cubicTo(at(2.4, -2.3), at(1.2, -2.1), at(0, -0.7));
-    bowl.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawPath(bowl);
-    p.restore();
-}
-
-void Natural(QPainter& p, QPointF c, double s, double w, const QColor& ink) {
-    p.save();
-    const int left = static_cast<int>(std::floor(c.x() - w * 0.3));
-    const int gap = std::max(2, static_cast<int>(std::lround(w * 0.6)));
-    const double xl = left + 0.5, xr = left + gap + 0.5;
-    QPen stroke(ink, 1.0);
-    stroke.setCapStyle(Qt::FlatCap);
-    p.setPen(stroke);
-    p.drawLine(QPointF(xl, c.y() - 1.35 * s), QPointF(xl, c.y() + 0.6 * s));
-    p.drawLine(QPointF(xr, c.y() - 0.6 * s), QPointF(xr, c.y() + 1.35 * s));
-    QPen bar(ink, std::max(1.6, 0.30 * s));
-    bar.setCapStyle(Qt::FlatCap);
-    p.setPen(bar);
-    const double rise = 0.2 * s;
-    for (double dy : {-0.42 * s, 0.42 * s})
-        p.drawLine(QPointF(xl - 0.5, c.y() + dy + rise / 2), QPointF(xr + 0.5, c.y() + dy - rise / 2));
-    p.restore();
+void DrawPixelGlyph(QImage& image, const PixelGlyph& g, int left, int centreRow, const QColor& ink) {
+    for (int r = 0; r < static_cast<int>(g.rows.size()); ++r)
+        for (int c = 0; g.rows[r][c]; ++c) {
+            const int x = left + c, y = centreRow - g.centre + r;
+            if (g.rows[r][c] == 'X' && image.rect().contains(x, y)) image.setPixelColor(x, y, ink);
+        }
 }
 
 void NoteHead(QPainter& p, QPointF at, double w, double h, Head head, const QColor& ink) {

@@ -2,8 +2,11 @@
 // Music glyphs drawn as paths, sized by the staff space s (the distance between two staff
 // lines). Positions are the glyph's musical anchor: the line or space it stands on.
 
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
+
+#include <vector>
 
 namespace glyph {
 
@@ -12,10 +15,17 @@ void TrebleClef(QPainter& p, QPointF gLine, double s, const QColor& ink);
 // The F clef with its head on the F line at `fLine` (the head's x).
 void BassClef(QPainter& p, QPointF fLine, double s, const QColor& ink);
 
-// Accidentals centred on the line or space at `at`; `width` is the drawn width.
-void Sharp(QPainter& p, QPointF at, double s, double width, const QColor& ink);
-void Flat(QPainter& p, QPointF at, double s, double width, const QColor& ink);
-void Natural(QPainter& p, QPointF at, double s, double width, const QColor& ink);
+// The accidentals for a staff space of 6 pixels, drawn pixel for pixel in full ink with the
+// weight of the staff's other glyphs: 'X' is ink, and row `centre` stands on the sign's line
+// or space. The narrow sharp and flat are for key signatures of six or seven signs.
+struct PixelGlyph {
+    int centre;
+    std::vector<const char*> rows;
+    int Width() const;
+};
+extern const PixelGlyph kSharp, kNarrowSharp, kFlat, kNarrowFlat, kNatural;
+// Draws `g` with its left column at `left` and its centre row at `centreRow`.
+void DrawPixelGlyph(QImage& image, const PixelGlyph& g, int left, int centreRow, const QColor& ink);
 
 // A note head centred at `at`: filled (quarter and shorter), open (half) or whole.
 enum class Head { Filled, Open, Whole };

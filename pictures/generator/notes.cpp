@@ -174,13 +174,10 @@ QImage Highlight() {
     return art::TransparentShape(image);
 }
 
-QImage Sign(void (*draw)(QPainter&, QPointF, double, double, const QColor&), double width) {
+QImage Sign(const glyph::PixelGlyph& sign, int left) {
     QImage image = art::Canvas(6, 24);
-    QPainter p(&image);
-    art::Smooth(p);
     // The sign picture is painted 6 pixels below the note's top: its centre meets the head.
-    draw(p, {2.8, kHeadY - 6.0}, kSpace, width, art::kInk);
-    p.end();
+    glyph::DrawPixelGlyph(image, sign, left, static_cast<int>(kHeadY - 6.0), art::kInk);
     return art::TransparentShape(image);
 }
 
@@ -206,8 +203,8 @@ void DrawNotePictures(art::Registry& out) {
         out.Add(QString("r%1").arg(d.code), Rest(d));
     }
     out.Add("nOn", Highlight());
-    out.Add("Sh", Sign(glyph::Sharp, 5.4));
-    out.Add("Fl", Sign(glyph::Flat, 5.0));
-    out.Add("Nt", Sign(glyph::Natural, 4.6));
+    out.Add("Sh", Sign(glyph::kNarrowSharp, 0));  // a pixel clear of the head
+    out.Add("Fl", Sign(glyph::kFlat, 0));
+    out.Add("Nt", Sign(glyph::kNatural, 1));
     out.Add("Te", TempoMark());
 }

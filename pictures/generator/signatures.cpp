@@ -2,6 +2,9 @@
 // (12 × 61, at window 74, 131), both over the grand staff of the staff head: treble lines
 // at window y 132 … 156, bass lines at 168 … 192, 6 pixels apart.
 
+#include <algorithm>
+#include <cmath>
+
 #include "art.h"
 #include "glyphs.h"
 
@@ -18,50 +21,22 @@ constexpr int kSharpRows[2][7] = {{19, 22, 18, 21, 24, 20, 23},   // F5 C5 G5 D5
 constexpr int kFlatRows[2][7] = {{23, 20, 24, 21, 25, 22, 26},    // B4 E5 A4 D5 G4 C5 F4
                                  {37, 34, 38, 35, 39, 36, 40}};   // B2 E3 A2 D3 G2 C3 F2
 
-// A sharp for a crowded signature: four pixels wide, so that seven stand apart in 30.
-void CompactSharp(QPainter& p, QPointF c) {
-    const double xl = std::floor(c.x() - 1.0) + 0.5, xr = xl + 2.0, s = 5.2;
-    QPen stroke(art::kInk, 1.0);
-    stroke.setCapStyle(Qt::FlatCap);
-    p.setPen(stroke);
-    p.drawLine(QPointF(xl, c.y() - 1.2 * s), QPointF(xl, c.y() + 1.35 * s));
-    p.drawLine(QPointF(xr, c.y() - 1.35 * s), QPointF(xr, c.y() + 1.2 * s));
-    QPen bar(art::kInk, 1.5);
-    bar.setCapStyle(Qt::FlatCap);
-    p.setPen(bar);
-    for (double dy : {-0.45 * s, 0.45 * s})
-        p.drawLine(QPointF(xl - 0.5, c.y() + dy + 0.6), QPointF(xr + 0.5, c.y() + dy - 0.6));
-}
-
 QImage KeySignature(int count, bool sharps) {
-    constexpr double kTop = 122;  // the canvas's window y
-    QImage image = art::Canvas(30, 76);
-    QPainter p(&image);
-    art::Smooth(p);
-    // Up to seven signs in 30 pixels: as far apart as a space, closer when they must be,
-    // and then narrower, so that a gap stays between neighbours and the last one whole.
-    double width = sharps ? 4.8 : 4.4;
-    double step = 0;
-    if (count > 1) {
-        step = std::min(5.6, (27.0 - width) / (count - 1));
-        if (width > step - 1.0) {
-            width = sharps ? 4.0 : std::max(3.0, (27.0 - count + 1.0) / count);
-            step = (28.0 - width) / (count - 1);
-        }
-    }
-    const double left = 0.5 + width / 2;
+    constexpr int kTop = 122;  // the canvas's window y
+    constexpr int kWidth = 30;
+    QImage image = art::Canvas(kWidth, 76);
+    // Up to seven signs in 30 pixels: a pixel or more apart, narrower when six or seven
+    // must share the room.
+    const glyph::PixelGlyph& sign = sharps ? (count >= 6 ? glyph::kNarrowSharp : glyph::kSharp)
+                                           : (count >= 6 ? glyph::kNarrowFlat : glyph::kFlat);
+    const int width = sign.Width();
+    const double step = count > 1 ? std::min(width + 1.0, double(kWidth - width) / (count - 1)) : 0;
     for (int staff = 0; staff < 2; ++staff)
         for (int i = 0; i < count; ++i) {
             const int row = sharps ? kSharpRows[staff][i] : kFlatRows[staff][i];
-            const QPointF at(left + i * step, RowY(row) - kTop + 0.5);
-            if (sharps && count >= 6)
-                CompactSharp(p, at);
-            else if (sharps)
-                glyph::Sharp(p, at, kSpace, width, art::kInk);
-            else
-                glyph::Flat(p, at, kSpace, width, art::kInk);
+            glyph::DrawPixelGlyph(image, sign, static_cast<int>(std::lround(i * step)),
+                                  static_cast<int>(RowY(row)) - kTop, art::kInk);
         }
-    p.end();
     return art::TransparentShape(image);
 }
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "pictures/pictures.h"
 
@@ -129,6 +130,55 @@ TEST(Pictures, PageSystemsFollowThePrintedRows) {
     for (int s = 0; s < 10; ++s)
         for (int line : {112, 136, 148, 172}) EXPECT_TRUE(IsInk(page, 400, line + 108 * s)) << s << " " << line;
     for (int x : {221, 365, 509, 653, 797}) EXPECT_TRUE(IsInk(page, x, 142)) << x;
+}
+
+// The signs of the key signature, and the accidentals beside the notes, weigh like the
+// staff's other glyphs: as dark as the time signature's digits beside them, with their heavy
+// strokes (a sharp's two bars, a flat's bowl, a natural's bars) at least two pixels thick,
+// counted as blocks of 2 × 2 full-ink pixels per sign.
+TEST(Pictures, AccidentalsWeighLikeTheStaffGlyphs) {
+    struct Ink {
+        int drawn = 0, ink = 0, blocks = 0;
+    };
+    auto measure = [](const plat::PicturePtr& pic) {
+        Ink m;
+        for (int y = 0; y < pic->Height(); ++y)
+            for (int x = 0; x < pic->Width(); ++x) {
+                m.drawn += !IsPureWhite(pic, x, y);
+                m.ink += IsInk(pic, x, y);
+                if (x + 1 < pic->Width() && y + 1 < pic->Height() && IsInk(pic, x, y) && IsInk(pic, x + 1, y) &&
+                    IsInk(pic, x, y + 1) && IsInk(pic, x + 1, y + 1))
+                    ++m.blocks;
+            }
+        return m;
+    };
+    Ink digits;
+    for (PictureAccessor t : {T1, T2, T3, T4, T5, T6, T7, T8, T9}) {
+        ASSERT_NE(t(), nullptr);
+        Ink m = measure(t());
+        digits.drawn += m.drawn;
+        digits.ink += m.ink;
+    }
+    const double darkness = double(digits.ink) / digits.drawn;
+
+    struct Signs {
+        PictureAccessor picture;
+        int signs, blocksEach;
+    };
+    std::vector<Signs> all = {{Sh, 1, 6}, {Fl, 1, 3}, {Nt, 1, 3}};
+    const PictureAccessor sharps[] = {S1, S2, S3, S4, S5, S6, S7}, flats[] = {F1, F2, F3, F4, F5, F6, F7};
+    for (int k = 1; k <= 7; ++k) {
+        all.push_back({sharps[k - 1], 2 * k, 6});  // on both staves
+        all.push_back({flats[k - 1], 2 * k, 3});
+    }
+    for (const Signs& s : all) {
+        SCOPED_TRACE(PictureName(s.picture));
+        ASSERT_NE(s.picture(), nullptr);
+        Ink m = measure(s.picture());
+        ASSERT_GT(m.drawn, 0);
+        EXPECT_GE(double(m.ink) / m.drawn, darkness);
+        EXPECT_GE(m.blocks, s.signs * s.blocksEach);
+    }
 }
 
 // A white key never draws over its black neighbours, and a key's pressed and released
