@@ -64,11 +64,14 @@ TEST(Pictures, TransparentShapesHaveSeeThroughAndDrawnPixels) {
         for (int y = 0; y < pic->Height(); ++y)
             for (int x = 0; x < pic->Width(); ++x) (IsPureWhite(pic, x, y) ? white : drawn)++;
         const std::string name = row.name;
-        if (name != "ListBack") EXPECT_GT(white, 0);
-        if (name == "S0")
+        if (name != "ListBack") {
+            EXPECT_GT(white, 0);
+        }
+        if (name == "S0") {
             EXPECT_EQ(drawn, 0);
-        else
+        } else {
             EXPECT_GT(drawn, 0);
+        }
     }
 }
 
