@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,20 @@
 
 namespace plat {
 
+std::string ResourceFolderOf(const std::string& programFolder, const std::string& installed) {
+    const QDir bin(QString::fromStdString(programFolder));
+    const QString buildTree = QDir::cleanPath(bin.filePath(QStringLiteral("../Resources")));
+    if (QFileInfo(buildTree).isDir()) return buildTree.toStdString();
+    const QString place = QDir::cleanPath(bin.filePath(QString::fromStdString(installed)));
+    if (!installed.empty() && QFileInfo(place).isDir()) return place.toStdString();
+    return buildTree.toStdString();
+}
+
 std::string ResourceFolder() {
     if (const char* env = std::getenv("KALVENDORA_RESOURCES"); env && *env) return env;
     QString exeDir = QCoreApplication::applicationDirPath();
     if (exeDir.isEmpty()) exeDir = QDir::currentPath() + "/bin";
-    QDir root(exeDir);
-    root.cdUp();
-    return root.filePath("Resources").toStdString();
+    return ResourceFolderOf(exeDir.toStdString(), KV_RESOURCES_FROM_BIN);
 }
 
 std::string ResourcePath(const std::string& name) { return ResourceFolder() + "/" + name; }

@@ -5,9 +5,13 @@
 
 namespace plat {
 
-// "<root>/Resources" for an executable at "<root>/bin/<program>".
-// KALVENDORA_RESOURCES overrides it (for tests and installs that move it).
+// The resource folder of the running program: ResourceFolderOf its executable's folder,
+// unless KALVENDORA_RESOURCES names another (for tests and installs that move it).
 std::string ResourceFolder();
+// For an executable in `programFolder` ("<root>/bin"): "<root>/Resources" where that folder
+// exists (the build tree), else the installed place `installed`, relative to the program's
+// folder ("../share/kalvendora"), where that exists; else "<root>/Resources".
+std::string ResourceFolderOf(const std::string& programFolder, const std::string& installed);
 // Path of a file in the resource folder.
 std::string ResourcePath(const std::string& name);
 
