@@ -9,6 +9,7 @@
 
 #include "app/file_types.h"
 #include "app/menu_bar.h"
+#include "files/score_box.h"
 #include "files/score_documents.h"
 #include "mainwindow/mw.h"
 #include "platform/clock.h"
@@ -111,7 +112,11 @@ App& _NewAppInstance(int& argc, char** argv) {
 
 void _ApplicationAddMenuHandlers() {}
 
-void _MakeDefaultView() { TheMW(); }
+void _MakeDefaultView() {
+    // The window lists the score box as it opens.
+    PrepareScoreBox();
+    TheMW();
+}
 
 int _Main(int& argc, char** argv) {
     try {

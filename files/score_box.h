@@ -8,11 +8,31 @@
 
 namespace kv {
 
-// The box: "ScoreBox" in the application's folder (the folder that holds bin/ and
-// Resources/) when that folder is writable, else in the user's data folder
-// (~/.local/share/Kalvendora/ScoreBox). SetScoreBoxFolder overrides it ("" undoes).
+// The box: "Kalvendora/ScoreBox" in the user's data folder ($XDG_DATA_HOME, by default
+// ~/.local/share), never beside the program, which a rebuild may delete.
+// SetScoreBoxFolder overrides it ("" undoes).
 std::string ScoreBoxFolder();
 void SetScoreBoxFolder(const std::string& folder);
+
+// Where earlier versions kept the box: "ScoreBox" in the application's folder (the folder
+// that holds bin/ and Resources/). SetOldScoreBoxFolder overrides it ("" undoes), so that
+// tests keep the build tree out of it.
+std::string OldScoreBoxFolder();
+void SetOldScoreBoxFolder(const std::string& folder);
+
+// Moves the score box at `from` to `to`: the whole folder when `to` is not there yet,
+// else every file of its category folders that `to` does not hold already; the folders
+// it empties are removed. What the user is told: where the scores went, and what stayed
+// (then `whole` is false); "" when `from` held no file (nothing to say).
+struct ScoreBoxMove {
+    std::string message;
+    bool whole = true;
+};
+ScoreBoxMove MoveScoreBox(const std::string& from, const std::string& to);
+
+// At the application's start: the box of an earlier version moved into place (and said),
+// and the seven category folders made where they are missing (a failure is said).
+void PrepareScoreBox();
 
 // The category folder named `category` ("Score00") inside the box.
 std::string CategoryFolder(const std::string& category);

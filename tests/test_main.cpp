@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "files/score_box.h"
 #include "platform/synth_engine.h"
 #include "stand_in_programs.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         setenv("XDG_CONFIG_HOME", (userFolders.path() + "/config").toLocal8Bit().constData(), 1);
         setenv("XDG_DATA_HOME", (userFolders.path() + "/data").toLocal8Bit().constData(), 1);
         setenv("XDG_STATE_HOME", (userFolders.path() + "/state").toLocal8Bit().constData(), 1);
+        // The build tree's own score box, if a run of the program left one, stays where it is.
+        kv::SetOldScoreBoxFolder((userFolders.path() + "/old/ScoreBox").toStdString());
     }
     QApplication app(argc, argv);
     plat::SynthConfig synth;

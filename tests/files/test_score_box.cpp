@@ -15,6 +15,7 @@
 
 using kvtest::FilesWindow;
 using kvtest::Said;
+using kvtest::ReadAll;
 using kvtest::WriteAll;
 
 namespace {
@@ -192,6 +193,86 @@ TEST_F(ScoreBoxWindow, AFolderOrPipeNamedLikeAScoreIsNotFiled) {
         EXPECT_EQ(w->LB0()->ListCount(), 0);
     }
     EXPECT_TRUE(QFileInfo(folder + "/inside.note").isFile());
+}
+
+// The box lives in the user's data folder, never beside the program in the build tree,
+// and a box left there by an earlier version is moved over once, with a word.
+class ScoreBoxPlace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        savedData = qgetenv("XDG_DATA_HOME");
+        savedOld = kv::OldScoreBoxFolder();
+        qputenv("XDG_DATA_HOME", (tmp.path() + "/data").toUtf8());
+        kv::SetScoreBoxFolder("");
+        old = tmp.path() + "/build/ScoreBox";
+        box = tmp.path() + "/data/Kalvendora/ScoreBox";
+        kv::SetOldScoreBoxFolder(old.toStdString());
+        Said().clear();
+        plat::SetProblemHook([](const std::string& m) { Said().push_back("problem: " + m); });
+        plat::SetNoticeHook([](const std::string& m) { Said().push_back("notice: " + m); });
+    }
+    void TearDown() override {
+        plat::SetProblemHook(nullptr);
+        plat::SetNoticeHook(nullptr);
+        kv::SetOldScoreBoxFolder(savedOld);
+        qputenv("XDG_DATA_HOME", savedData);
+    }
+    QTemporaryDir tmp;
+    QByteArray savedData;
+    std::string savedOld;
+    QString old, box;
+};
+
+TEST_F(ScoreBoxPlace, TheBoxIsInTheDataFolderWhateverTheProgramsFolder) {
+    EXPECT_EQ(kv::ScoreBoxFolder(), box.toStdString());
+    kv::SetOldScoreBoxFolder("");
+    // The build tree is writable; the box is not put there.
+    EXPECT_NE(kv::OldScoreBoxFolder(), kv::ScoreBoxFolder());
+    EXPECT_EQ(kv::ScoreBoxFolder(), box.toStdString());
+}
+
+TEST_F(ScoreBoxPlace, AnOldBoxMovesOverOnceAndTheMoveIsSaid) {
+    WriteAll(old + "/Score00/a.note", "A");
+    WriteAll(old + "/Score03/b.note", "B");
+    kv::PrepareScoreBox();
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(Said()[0], "notice: 楽譜ボックスを移動しました: " + old.toStdString() + " → " + box.toStdString());
+    EXPECT_EQ(ReadAll(box + "/Score00/a.note"), "A");
+    EXPECT_EQ(ReadAll(box + "/Score03/b.note"), "B");
+    EXPECT_FALSE(QFileInfo::exists(old));
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(QFileInfo(box + QString("/Score0%1").arg(i)).isDir()) << i;
+    // Once: the next start finds nothing to move and says nothing.
+    kv::PrepareScoreBox();
+    EXPECT_EQ(Said().size(), 1u);
+}
+
+TEST_F(ScoreBoxPlace, IntoABoxAlreadyThereOnlyFreeNamesMove) {
+    WriteAll(box + "/Score00/a.note", "new A");
+    WriteAll(old + "/Score00/a.note", "old A");
+    WriteAll(old + "/Score01/c.note", "C");
+    const kv::ScoreBoxMove move = kv::MoveScoreBox(old.toStdString(), box.toStdString());
+    EXPECT_FALSE(move.whole);
+    EXPECT_NE(move.message.find("移動しました"), std::string::npos) << move.message;
+    EXPECT_NE(move.message.find("1 個のファイルは元の場所に残っています: " + old.toStdString()), std::string::npos)
+        << move.message;
+    EXPECT_EQ(ReadAll(box + "/Score00/a.note"), "new A");
+    EXPECT_EQ(ReadAll(old + "/Score00/a.note"), "old A");
+    EXPECT_EQ(ReadAll(box + "/Score01/c.note"), "C");
+    EXPECT_FALSE(QFileInfo::exists(old + "/Score01"));
+    // What stayed is a problem to tell, at the start too.
+    kv::PrepareScoreBox();
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(Said()[0].rfind("problem: ", 0), 0u) << Said()[0];
+}
+
+TEST_F(ScoreBoxPlace, AnEmptyOrMissingOldBoxIsNothingToSay) {
+    EXPECT_EQ(kv::MoveScoreBox(old.toStdString(), box.toStdString()).message, "");
+    for (int i = 0; i < 7; ++i) QDir(old).mkpath(QString("Score0%1").arg(i));
+    const kv::ScoreBoxMove move = kv::MoveScoreBox(old.toStdString(), box.toStdString());
+    EXPECT_EQ(move.message, "");
+    EXPECT_TRUE(move.whole);
+    EXPECT_FALSE(QFileInfo::exists(old)) << "empty folders are not left behind";
 }
 
 }  // namespace
