@@ -41,6 +41,8 @@ std::string OldScoreBoxFolder() {
     if (!OldOverride().empty()) return OldOverride();
     QDir root(QString::fromStdString(plat::ResourceFolder()));
     root.cdUp();
+    // Earlier versions kept it there only when they could write there.
+    if (!QFileInfo(root.absolutePath()).isWritable()) return {};
     return root.filePath(QStringLiteral("ScoreBox")).toStdString();
 }
 

@@ -15,8 +15,8 @@ std::string ScoreBoxFolder();
 void SetScoreBoxFolder(const std::string& folder);
 
 // Where earlier versions kept the box: "ScoreBox" in the application's folder (the folder
-// that holds bin/ and Resources/). SetOldScoreBoxFolder overrides it ("" undoes), so that
-// tests keep the build tree out of it.
+// that holds bin/ and Resources/) when that folder is writable, else "". SetOldScoreBoxFolder
+// overrides it ("" undoes), so that tests keep the build tree out of it.
 std::string OldScoreBoxFolder();
 void SetOldScoreBoxFolder(const std::string& folder);
 
