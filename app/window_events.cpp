@@ -88,6 +88,8 @@ void MW::Event_Open() {
     OpeningStep([&] { DelayTimer()->SetRunMode(1); });
     OpeningStep([&] { EF(0)->SetVisible(true); });
     OpeningStep([&] { EF(1)->SetVisible(true); });
+    // The start values the controls and the preferences gave are no edit of the score.
+    NoteChanged = false;
 }
 
 void MW::DelayTimer_Action(plat::Timer& /*t*/) {

@@ -2,7 +2,6 @@
 // accompaniment pattern, the current bar moving on, and the staff paging on when the next
 // bar lies beyond the view.
 #include "chords/patterns.h"
-#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/scroll_bar.h"
@@ -47,8 +46,6 @@ void MW::InCord(int64_t pattern) {
 void MW::CIBB_Action(plat::BevelButton& /*b*/) {
     if (noteReading || playflag || repeatflag) return;
     InCord(cordPat);
-    // The note-count rule, keeping a mark set earlier (a typed title, a bar edit).
-    RecheckChanged(*this);
 }
 
 }  // namespace kv

@@ -52,6 +52,7 @@ void MW::InScore1(int64_t x, int64_t noteNumber, const std::string& ve, const st
     }
     n->SetVisible(true);
     n->Refresh();
+    NoteChanged = true;
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "chords/chord_symbols.h"
 #include "chords/chord_text_notice.h"
 #include "editing/staff_length.h"
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/scroll_bar.h"
@@ -28,7 +29,10 @@ int64_t CurrentScoreBar(MW& w) {
 }  // namespace
 
 void MW::EFC_GotFocus(plat::TextField& /*f*/) {}
-void MW::EFC_TextChange(plat::TextField& /*f*/) {}
+void MW::EFC_TextChange(plat::TextField& f) {
+    // The chord text is part of the score file, as the title is.
+    if (f.Enabled()) NoteChanged = true;
+}
 void MW::EFC_Open(plat::TextField& /*f*/) {}
 
 bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& key) {
@@ -55,9 +59,9 @@ void MW::MCBB_Action(plat::BevelButton& /*b*/) {
     plat::TextField* field = EFC();
     if (!field) return;
     const std::string text = field->Text();
+    if (!MayReplaceScore(*this)) return;
     ClearNotes();
     ChangeCordToNote(text);
-    noteChangedCheck();
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // random progression, which writes a chord text from the stored short progressions.
 #include "chords/progression_presets.h"
 #include "chords/random_progression.h"
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/label.h"
@@ -24,6 +25,7 @@ int64_t LessThan(MW& w, int64_t k) { return w.Rn->InRange(0, k - 1); }
 
 bool MW::_cordpatt_Action(int64_t index) {
     if (noteReading || playflag || repeatflag) return false;
+    if (!MayReplaceScore(*this)) return false;
     ClearNotes2();
     const int64_t d = LessThan(*this, kDraws);
     if (plat::MenuItem* old = cordpatt(mIndex[4])) old->Checked = false;

@@ -27,6 +27,7 @@ void MW::InScore2(int64_t x, int64_t noteNumber, const std::string& ve, const st
     }
     n->SetVisible(true);
     n->RefreshNow();
+    NoteChanged = true;
 }
 
 }  // namespace kv

@@ -14,17 +14,11 @@ namespace kv {
 
 namespace {
 
-// Closes every note from ICV(1) on, keeping the playback schedule on live notes;
-// whether the score counts as changed is left as it was.
-void CloseAllNotes(MW& w) {
-    const bool changed = w.NoteChanged;
-    DeleteNotesFrom(w, 1);
-    w.NoteChanged = changed;
-}
-
+// Closes every note, keeping the playback schedule on live notes; deleted notes mark
+// the score changed.
 void EmptyStaff(MW& w) {
     if (plat::ScrollBar* msb = w.MSB()) msb->SetValue(0);
-    CloseAllNotes(w);
+    DeleteNotesFrom(w, 1);
     FitStaffToScore(w);
 }
 
@@ -50,6 +44,8 @@ void MW::ClearNotes2() {
     timeN = 0;
     if (plat::Canvas* tcv = TCV()) tcv->SetBackdrop(T4());
     if (plat::Canvas* mcv = MCV()) mcv->SetBackdrop(Sheet1());
+    // A blank score holds nothing to save.
+    NoteChanged = false;
 }
 
 }  // namespace kv

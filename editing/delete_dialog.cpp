@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 
 namespace kv {
@@ -39,12 +40,13 @@ bool Ask(MW& w) {
 
 }  // namespace DeleteAllDialog
 
+// Unsaved changes get the save question in place of the confirmation.
 void MW::NoteDeleteDialog() {
-    if (DeleteAllDialog::Ask(*this)) ClearNotes();
+    if (NoteChanged ? MayReplaceScore(*this) : DeleteAllDialog::Ask(*this)) ClearNotes();
 }
 
 void MW::NoteDeleteDialog2() {
-    if (DeleteAllDialog::Ask(*this)) ClearNotes2();
+    if (NoteChanged ? MayReplaceScore(*this) : DeleteAllDialog::Ask(*this)) ClearNotes2();
 }
 
 }  // namespace kv

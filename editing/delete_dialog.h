@@ -1,6 +1,7 @@
 #pragma once
-// The confirmation in front of deleting every note of the score. The answer is a hook,
-// so that tests (and a screenless run) answer without a modal dialog.
+// The confirmation in front of deleting every note of a score without unsaved changes
+// (unsaved changes get the save question instead). The answer is a hook, so that tests
+// (and a screenless run) answer without a modal dialog.
 
 #include <functional>
 #include <string>

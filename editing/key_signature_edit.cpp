@@ -47,6 +47,7 @@ bool MW::KCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& hitItem) 
     const std::string& text = hitItem.Text;
     for (int64_t k = 0; k < kKeyRows; ++k) {
         if (text != KeyMenuText(k)) continue;
+        if (keyN != k) NoteChanged = true;
         keyN = k;
         if (plat::Canvas* kcv = KCV())
             if (PictureAccessor picture = KeySignaturePicture(k)) kcv->SetBackdrop(picture());

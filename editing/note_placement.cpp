@@ -135,6 +135,7 @@ NoteCV* WriteEntry(MW& w, const EntryStart& start) {
     w.preNote[0] = n->Left() + advance;
     w.preNote[1] = n->Top();
     if (piano) n->RefreshNow();
+    w.NoteChanged = true;
     return n;
 }
 

@@ -4,7 +4,6 @@
 
 #include "editing/note_placement.h"
 #include "editing/staff_clicks.h"
-#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -40,7 +39,6 @@ bool MW::MCV_MouseDown(plat::Canvas& c, int64_t x, int64_t y) {
     const StaffClickPoint at = SnapStaffClick(x, y);
     preNote[0] = at.x;
     preNote[1] = at.top;
-    RecheckChanged(*this);
     preCord[0] = BarOfStaffClick(x);
     // A secondary click opens the staff menu on the bar it set; it writes nothing and
     // is no first click of a pair.
@@ -50,8 +48,6 @@ bool MW::MCV_MouseDown(plat::Canvas& c, int64_t x, int64_t y) {
         return false;
     }
     WriteEntry(*this, {EntryPath::StaffClick, at.x, at.top});
-    // The new note counts at once.
-    RecheckChanged(*this);
     return true;
 }
 

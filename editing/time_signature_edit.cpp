@@ -23,6 +23,7 @@ bool MW::TCV_ContextualMenuAction(plat::Canvas& /*c*/, plat::MenuItem& hitItem) 
         if (hitItem.Text != TimeMenuText(k)) continue;
         if (plat::Canvas* tcv = TCV()) tcv->SetBackdrop(TimeSignaturePicture(k)());
         if (plat::Canvas* mcv = MCV()) mcv->SetBackdrop(StaffSheetPicture(k)());
+        if (timeN != k) NoteChanged = true;
         timeN = k;
         break;
     }

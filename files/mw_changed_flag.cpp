@@ -1,5 +1,5 @@
-// The score's changed flag: its rule from the number of notes, the title and comment
-// areas that mark it, and the save prompt when the window is asked to close.
+// The score's changed flag: the title and comment areas that mark it, and the save
+// question when the window is asked to close or the score is to be replaced.
 
 #include "files/changed_flag.h"
 #include "files/file_io.h"
@@ -10,12 +10,20 @@
 
 namespace kv {
 
-void MW::noteChangedCheck() { NoteChanged = ICV(20) != nullptr; }
-
-void RecheckChanged(MW& w) {
-    const bool changed = w.NoteChanged;
-    w.noteChangedCheck();
-    if (changed) w.NoteChanged = true;
+bool SaveOrDiscard(MW& w, const std::string& message) {
+    if (!w.NoteChanged) return true;
+    switch (FileDialogs::SavePromptDialog(message, kDiscardExplanation)) {
+        case FileDialogs::SaveAnswer::Save:
+            // Only a written file lets the score go: after a cancelled save dialog or a
+            // failed write the score stays, with its message.
+            w.SaveFile();
+            return !w.NoteChanged;
+        case FileDialogs::SaveAnswer::DontSave:
+            return true;
+        case FileDialogs::SaveAnswer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 void MW::EF_Open(plat::TextArea& ta) {
@@ -37,21 +45,6 @@ void MW::EF_TextChange(plat::TextArea& ta) {
     if (ta.Enabled()) NoteChanged = true;
 }
 
-bool MW::Event_CancelClose(bool /*appQuitting*/) {
-    if (!NoteChanged) return false;
-    switch (FileDialogs::SavePromptDialog("アプリを閉じる前に、変更した楽譜を保存しますか？",
-                                          "保存しない場合は、変更した部分は破棄されます。 ")) {
-        case FileDialogs::SaveAnswer::Save:
-            // The close goes on only once the score is written: after a cancelled save
-            // dialog or a failed write the window stays, with its message and its score.
-            SaveFile();
-            return NoteChanged;
-        case FileDialogs::SaveAnswer::DontSave:
-            return false;
-        case FileDialogs::SaveAnswer::Cancel:
-            return true;
-    }
-    return true;
-}
+bool MW::Event_CancelClose(bool /*appQuitting*/) { return !SaveOrDiscard(*this, kQuitSaveMessage); }
 
 }  // namespace kv

@@ -59,7 +59,8 @@ void MW::SetNotes() {
     const std::string path = RowFile(*this, LB0()->ListIndex());
     std::string text, error;
     if (!ReadWholeFile(path, text, error)) throw std::runtime_error(error);
-    LoadScoreText(*this, text, path, 2);
+    // The list's playback asked before its first score.
+    LoadScoreText(*this, text, path, 2, Replacing::Quietly);
 }
 
 void MW::MBB_Action(plat::BevelButton& b) {

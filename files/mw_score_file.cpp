@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "editing/staff_length.h"
+#include "files/changed_flag.h"
 #include "files/file_io.h"
 #include "files/key_names.h"
 #include "files/score_documents.h"
@@ -147,17 +148,27 @@ void MW::OpenFile() {
 
 void MW::OpenFile1(const std::string& text) { LoadScoreText(*this, text, "", 2); }
 
-bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int64_t defaultTuning) {
+bool LoadScoreText(MW& w, const std::string& text, const std::string& path, int64_t defaultTuning,
+                   Replacing replacing) {
     const NoteFileParse parsed = ParseNoteFileText(text);
     if (!parsed.ok) {
         plat::ReportProblem(path.empty() ? parsed.error : parsed.error + ": " + path);
         return false;
+    }
+    if (replacing == Replacing::Ask && w.NoteChanged) {
+        // No loading indicator over the question.
+        const bool reading = w.noteReading;
+        if (reading) w.ReadNote(0);
+        const bool replace = MayReplaceScore(w);
+        if (reading) w.ReadNote(1);
+        if (!replace) return false;
     }
     ClearStaff(w);
     w.scoreLoaded = true;
     ApplySettings(w, parsed.score, defaultTuning);
     ApplyPicturesAndNotes(w, parsed.score);
     FitStaffToScore(w);
+    w.NoteChanged = false;
     return true;
 }
 

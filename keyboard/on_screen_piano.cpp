@@ -1,7 +1,6 @@
 // The on-screen piano: a click sounds the key through KeyPush and holds it until the mouse
 // is let go; in edit mode the click also writes the key's note at the insertion point.
 
-#include "files/changed_flag.h"
 #include "keyboard/piano_hit_test.h"
 #include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
@@ -52,7 +51,6 @@ bool MW::PianoCV_MouseDown(plat::Canvas& /*c*/, int64_t x, int64_t y) {
         } else {
             InScore(note - 1, 1);  // the sharp of the white note below
         }
-        RecheckChanged(*this);
     }
     MDPoint = note;
     return true;

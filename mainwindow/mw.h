@@ -468,7 +468,6 @@ public:
     void LBList();
     void OpenFile1(const std::string& text);
     void SetNotes();
-    void noteChangedCheck();
     void ReadNote(int64_t flag);
 
     // ---- Chords and accompaniment (chords/) --------------------------------------

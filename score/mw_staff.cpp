@@ -2,6 +2,7 @@
 // notes, the note-picture choosers, the staff frame conversions, and the token-list loader
 // with the scale menu.
 
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
 #include "pictures/pictures.h"
@@ -75,12 +76,14 @@ void MW::ChangeNuvik(const std::string& tokens) {
         last = n;
     }
     if (last) preNote[0] = last->Left() + 32;
+    NoteChanged = true;
 }
 
 bool MW::_Scales_Action(int64_t index) {
     if (noteReading || playflag || repeatflag) return false;
     // Only the menu's own scales have an example; another index changes nothing.
     if (index < 0 || index >= kScaleExampleCount) return false;
+    if (!MayReplaceScore(*this)) return false;
     if (plat::PagePanel* npp = NPP()) npp->SetValue(0);
     if (plat::MenuItem* old = Scales(mIndex[0])) old->Checked = false;
     plat::MenuItem* chosen = Scales(index);

@@ -63,6 +63,7 @@ void MW::NP_Open(plat::NotePlayer& np) {
 void MW::BBI0_Action(plat::BevelButton& b) {
     const int64_t g = b.MenuValue();
     if (!HasInstrumentFamily(g)) return;
+    const int64_t before = inst;
     b.SetCaption(b.List(g));
     ShowFamily(*this, g);
     if (plat::BevelButton* menu = BBI1()) {
@@ -70,13 +71,17 @@ void MW::BBI0_Action(plat::BevelButton& b) {
         menu->SetMenuValue(0);
     }
     GiveInstrument(*this);
+    // The score file holds the instrument.
+    if (inst != before) NoteChanged = true;
 }
 
 void MW::BBI1_Action(plat::BevelButton& b) {
     const int64_t r = b.MenuValue();
+    const int64_t before = inst;
     b.SetCaption(b.List(r));
     inst = CodeOfRow(instgroup, r);
     GiveInstrument(*this);
+    if (inst != before) NoteChanged = true;
 }
 
 // A stored group without a family (a damaged score line) restores family 0, as an

@@ -98,7 +98,10 @@ void MW::SL_ValueChanged(plat::Slider& s) {
         SetVolume({step});
         if (plat::Canvas* speaker = SpeakerCV()) speaker->SetBackdrop(SpeakerPicture(step)());
     } else if (i == 1) {
-        if (const std::optional<TempoStep> t = TempoOfStep(s.Value())) ApplyTempo(*this, *t);
+        const std::optional<TempoStep> t = TempoOfStep(s.Value());
+        if (!t) return;
+        ApplyTempo(*this, *t);
+        NoteChanged = true;  // the score file holds the tempo step
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "mainwindow/mw_members.h"
 #include "pictures/pictures.h"
@@ -117,6 +118,8 @@ bool MW::PlayCV_MouseDown(plat::Canvas& c, int64_t /*x*/, int64_t /*y*/) {
         case 2: {
             plat::ListBox& list = Need(LB0(), "LB0");
             if (list.ListCount() < 2 || repeatflag) return false;
+            // The list's scores replace the one on the staff.
+            if (!MayReplaceScore(*this)) return false;
             list.SetEnabled(false);
             Need(PMS(), "PMS").SetEnabled(false);
             Need(MSB(), "MSB").SetValue(0);

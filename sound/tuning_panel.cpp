@@ -133,6 +133,7 @@ void MW::PMS_Change(plat::PopupMenu& pm) {
     }
     SetLabel(ST(35), pm.Text());
     tuningflag = row;
+    NoteChanged = true;  // the score file holds the tuning
 }
 
 void MW::PMS_Open(plat::PopupMenu& pm) {

@@ -70,7 +70,7 @@ TEST_F(ChordConversion, TypedSymbolsBecomeOneBarEachInTheCurrentPattern) {
     EXPECT_EQ(w->MSB()->Value(), 0);
     EXPECT_EQ(w->EFC()->Text(), "C Am Dm7 G7");
     EXPECT_EQ(w->cordPat, 8);
-    EXPECT_EQ(w->NoteChanged, Count() >= 20);
+    EXPECT_TRUE(w->NoteChanged);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -98,14 +98,12 @@ TEST_F(ChordConversion, EmptyAndUnknownSymbolsWriteTheirOwnBars) {
     EXPECT_EQ(w->preCord[0], 0);
 }
 
-TEST_F(ChordConversion, ChangedFlagFollowsTheNumberOfNotes) {
+TEST_F(ChordConversion, TheConversionMarksTheScoreWhateverItsSize) {
     w->pChange(0);  // six whole notes a bar
-    w->NoteChanged = true;
-    Convert("C F G");
+    w->EFC()->SetText("C F G");
+    w->NoteChanged = false;
+    w->MCBB_Action(*w->MCBB());
     EXPECT_EQ(Count(), 18);
-    EXPECT_FALSE(w->NoteChanged);
-    Convert("C F G C");
-    EXPECT_EQ(Count(), 24);
     EXPECT_TRUE(w->NoteChanged);
 }
 

@@ -28,7 +28,7 @@ TEST_F(ChordField, TypingBuildsTheTextFromTheKeysItTakes) {
     for (const char* key : {"C", " ", "c", "A", "m", "0", "7", ",", "|", "\x08", "\x1c", "#"})
         f.SimulateKey(key);
     EXPECT_EQ(f.Text(), "C A#m");
-    EXPECT_FALSE(w->NoteChanged);  // editing the chord text marks nothing
+    EXPECT_TRUE(w->NoteChanged);  // the score file holds the chord text
 }
 
 TEST_F(ChordField, IsDisabledInPlayModeAndEnabledInEditMode) {

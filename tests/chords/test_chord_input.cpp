@@ -40,7 +40,7 @@ TEST_F(ChordWindow, EachPressWritesTheChordIntoTheNextBarByThePattern) {
         }
     }
     EXPECT_EQ(w->ICV(1)->note(), "G494");
-    EXPECT_FALSE(w->NoteChanged);  // 12 notes: under the 20-note rule
+    EXPECT_TRUE(w->NoteChanged);
     // They export like notes entered by hand: G4 (43) at velocity 75 (4B).
     EXPECT_NE(w->MadeMidi().find("90434B"), std::string::npos);
     // The same bar written again replaces its notes.
@@ -86,14 +86,12 @@ TEST_F(ChordWindow, PagingKeepsTheBarJustWrittenAndWritesTheNextOneAfterIt) {
     }
 }
 
-TEST_F(ChordWindow, ChordInputCountsNotesAndKeepsAnEarlierMark) {
+TEST_F(ChordWindow, ChordInputMarksTheScoreFromItsFirstBarAndKeepsAnEarlierMark) {
     Type(2);
-    for (int i = 0; i < 4; ++i) Enter();
-    EXPECT_EQ(Count(), 16);
-    EXPECT_FALSE(w->NoteChanged);
-    Enter();  // the 20th note
-    EXPECT_TRUE(w->NoteChanged);
     w->NoteChanged = false;
+    Enter();
+    EXPECT_EQ(Count(), 4);
+    EXPECT_TRUE(w->NoteChanged);
     w->ClearNotes();
     w->NoteChanged = true;  // a title typed before the first bar
     Enter();

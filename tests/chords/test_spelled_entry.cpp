@@ -63,7 +63,7 @@ TEST_F(SpelledEntry, RestsAndPlacesAreWrittenAsGiven) {
     EXPECT_EQ(w->ICV(1)->note(), "0004");
     EXPECT_EQ(w->ICV(1)->sib, 0);
     EXPECT_EQ(w->preNote[0], insertion);
-    EXPECT_FALSE(w->NoteChanged);
+    EXPECT_TRUE(w->NoteChanged);
 }
 
 }  // namespace

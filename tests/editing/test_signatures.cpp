@@ -52,14 +52,15 @@ TEST_F(KeySignature, ChoosingAKeySetsIndexPictureAndName) {
         {"14:bbbbbbb", 14, F7, "変ハ長調/変イ短調"},
         {"0:ハ長調", 0, S0, "ハ長調/イ短調"},
     };
-    w->NoteChanged = false;
     for (const auto& c : cases) {
+        const int64_t before = w->keyN;
+        w->NoteChanged = false;
         ASSERT_TRUE(w->KCV()->SimulateContextualChoice(5, 5, c.item)) << c.item;
         EXPECT_EQ(w->keyN, c.keyN);
         EXPECT_EQ(w->KCV()->Backdrop(), c.picture());
         EXPECT_EQ(w->ST(34)->Text(), c.name);
+        EXPECT_EQ(w->NoteChanged, c.keyN != before) << c.item << ": the score file holds the key";
     }
-    EXPECT_FALSE(w->NoteChanged);
 }
 
 TEST_F(KeySignature, TitleAndOctaveItemsKeepTheKey) {
@@ -100,14 +101,17 @@ TEST_F(TimeSignature, MenuAndChoices) {
         {"3:2/4", 3, T2, Sheet1},  {"4:2/2", 4, T1, Sheet1}, {"6:5/4", 6, T5, Sheet1},
         {"7:3/8", 7, T6, Sheet2},  {"8:9/8", 8, T8, Sheet2}, {"0:4/4", 0, T4, Sheet1},
     };
-    w->NoteChanged = false;
     for (const auto& c : cases) {
+        w->NoteChanged = false;
         ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, c.item)) << c.item;
         EXPECT_EQ(w->timeN, c.timeN);
         EXPECT_EQ(w->TCV()->Backdrop(), c.picture());
         EXPECT_EQ(w->MCV()->Backdrop(), c.sheet());
+        EXPECT_TRUE(w->NoteChanged) << c.item;
     }
-    EXPECT_FALSE(w->NoteChanged);
+    w->NoteChanged = false;
+    ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, "0:4/4"));
+    EXPECT_FALSE(w->NoteChanged) << "the time signature it has";
     ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, "7:3/8"));
     ASSERT_TRUE(w->TCV()->SimulateContextualChoice(5, 5, "(拍子の選択)"));
     EXPECT_EQ(w->timeN, 7);

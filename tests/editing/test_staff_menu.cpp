@@ -6,6 +6,7 @@
 
 #include "editing/delete_dialog.h"
 #include "editing/staff_menu.h"
+#include "files/file_io.h"
 #include "platform/menu.h"
 #include "platform/text_area.h"
 #include "platform/text_field.h"
@@ -23,9 +24,14 @@ protected:
             ++asked;
             return answer;
         };
+        FileDialogs::AskSave = [this](const std::string&, const std::string&) {
+            ++saveAsked;
+            return saveAnswer;
+        };
     }
     void TearDown() override {
         DeleteAllDialog::Answer = {};
+        FileDialogs::AskSave = {};
         EditWindow::TearDown();
     }
     bool Choose(const std::string& text) {
@@ -39,6 +45,8 @@ protected:
     }
     int asked = 0;
     bool answer = true;
+    int saveAsked = 0;
+    FileDialogs::SaveAnswer saveAnswer = FileDialogs::SaveAnswer::DontSave;
 };
 
 }  // namespace
@@ -146,29 +154,32 @@ TEST_F(StaffMenu, NothingRunsWhileAScoreLoadsOrPlays) {
     }
 }
 
-TEST_F(StaffMenu, StaffDeleteAllAsksOnlyForAChangedScoreAndKeepsTheSettings) {
-    const struct { int notes; bool changed; int asked; } cases[] = {{5, false, 0}, {25, true, 1}};
+TEST_F(StaffMenu, StaffDeleteAllAsksToSaveOnlyAChangedScoreAndKeepsTheSettings) {
+    const struct { int notes; bool changed; int saveAsked; } cases[] = {{5, false, 0}, {3, true, 1}};
     for (const auto& c : cases) {
-        asked = 0;
+        saveAsked = 0;
         for (int i = 0; i < c.notes; ++i) Put(136 + 16 * i, 144);
         w->keyN = 9;
         w->EF(0)->SetText("曲");
         w->NoteChanged = c.changed;
         Choose("6:全音符を削除");
-        EXPECT_EQ(asked, c.asked) << c.notes;
+        EXPECT_EQ(saveAsked, c.saveAsked) << c.notes;
+        EXPECT_EQ(asked, 0) << "the save question stands in for the confirmation";
         EXPECT_EQ(w->ICV(1), nullptr) << c.notes;
+        EXPECT_TRUE(w->NoteChanged) << "the deleted notes are unsaved";
         EXPECT_EQ(w->keyN, 9);
         EXPECT_EQ(w->EF(0)->Text(), "曲");
     }
 }
 
 TEST_F(StaffMenu, StaffDeleteAllCancelledKeepsTheNotes) {
-    answer = false;
+    saveAnswer = FileDialogs::SaveAnswer::Cancel;
     Put(136, 144);
     w->NoteChanged = true;
     Choose("6:全音符を削除");
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(saveAsked, 1);
     EXPECT_NE(w->ICV(1), nullptr);
+    EXPECT_TRUE(w->NoteChanged);
 }
 
 TEST_F(StaffMenu, EditMenuDeleteAllAlwaysAsksAndResetsTheScore) {
@@ -181,7 +192,9 @@ TEST_F(StaffMenu, EditMenuDeleteAllAlwaysAsksAndResetsTheScore) {
     w->NoteChanged = false;
     EXPECT_FALSE(w->_EditBar_Action(6));
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(saveAsked, 0);
     EXPECT_EQ(w->ICV(1), nullptr);
+    EXPECT_FALSE(w->NoteChanged);
     EXPECT_EQ(w->keyN, 0);
     EXPECT_EQ(w->timeN, 0);
     EXPECT_EQ(w->EF(0)->Text(), "");
