@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_io.h"
 #include "files/score_box.h"
 #include "files/score_line.h"
 #include "pictures/pictures.h"
@@ -205,6 +206,33 @@ TEST_F(TransportWindow, ListPlaysTheStoredScoresOneAfterAnother) {
     EXPECT_TRUE(Press(1));
     EXPECT_FALSE(w->repeatflag);
     EXPECT_EQ(w->Ti41()->Mode(), 0);
+}
+
+TEST_F(TransportWindow, TheListAsksBeforeItReplacesAnUnsavedScore) {
+    TwoStoredScores();
+    Put(136, 64);
+    w->NoteChanged = true;
+    int asked = 0;
+    kv::FileDialogs::SaveAnswer answer = kv::FileDialogs::SaveAnswer::Cancel;
+    kv::FileDialogs::AskSave = [&](const std::string&, const std::string&) {
+        ++asked;
+        return answer;
+    };
+    EXPECT_FALSE(Press(2));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(w->repeatflag);
+    EXPECT_TRUE(w->LB0()->Enabled());
+    ASSERT_NE(w->ICV(1), nullptr);
+    EXPECT_EQ(w->ICV(1)->noteNo(), 64) << "the unsaved score stays";
+    EXPECT_TRUE(w->NoteChanged);
+
+    answer = kv::FileDialogs::SaveAnswer::DontSave;
+    ASSERT_TRUE(Press(2));
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(w->repeatflag);
+    EXPECT_EQ(w->Pnote[1], 60) << "the list's first score plays";
+    EXPECT_TRUE(Press(1));
+    kv::FileDialogs::AskSave = nullptr;
 }
 
 TEST_F(TransportWindow, PlayModeListPausesThenLoadsTheNextScore) {
