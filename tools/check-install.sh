@@ -42,7 +42,27 @@ done
 [ -f "$resources/midi-scripts.sh" ] && [ ! -x "$resources/midi-scripts.sh" ] ||
   fault "midi-scripts.sh missing or runnable"
 [ -f "$share/mime/packages/kalvendora-note.xml" ] || fault "no MIME type"
-desktop-file-validate "$share/applications/org.kalvendora.Kalvendora.desktop" || fault "desktop entry invalid"
+
+# Width and height of a PNG file, from its header.
+png_size() { od -An -j16 -N8 -tu1 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+
+# The desktop entry names the program's icon, which the hicolor theme has at every size.
+entry=$share/applications/org.kalvendora.Kalvendora.desktop
+desktop-file-validate "$entry" || fault "desktop entry invalid"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon" = org.kalvendora.Kalvendora ] || fault "the desktop entry's icon is '$icon'"
+for size in 16 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x$size/apps/$icon.png
+  [ -f "$png" ] && [ "$(png_size "$png")" = "${size}x$size" ] || fault "no $size-pixel icon"
+done
+
+# The catalogue entry is valid, opens the score type, and its screenshot is the build's.
+metainfo=$share/metainfo/org.kalvendora.Kalvendora.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$tmp/as" 2>&1 || { cat "$tmp/as" >&2; fault "catalogue entry invalid"; }
+grep -q '<mediatype>application/x-kalvendora-note</mediatype>' "$metainfo" || fault "catalogue entry lacks the score type"
+shot=$build/screenshots/catalogue-window.png
+declared=$(sed -n 's/.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)".*/\1x\2/p' "$metainfo")
+[ -f "$shot" ] && [ "$(png_size "$shot")" = "$declared" ] || fault "the window's picture is not $declared"
 mkdir -p "$tmp/mime/packages"
 cp "$share/mime/packages/kalvendora-note.xml" "$tmp/mime/packages/"
 update-mime-database "$tmp/mime" >/dev/null 2>&1 && grep -q '^application/x-kalvendora-note' "$tmp/mime/types" ||

@@ -8,7 +8,7 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm fluid-soundfont-gs
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   libgtest-dev
-  xvfb xauth shared-mime-info desktop-file-utils
+  xvfb xauth shared-mime-info desktop-file-utils appstream
   # The transport's scripts (FluidSynth's player, SoX) and SetVolume's tools: pactl and
   # amixer; wpctl comes with wireplumber wherever PipeWire runs.
   fluidsynth sox pulseaudio-utils alsa-utils

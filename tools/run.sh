@@ -4,5 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KV_BUILD_DIR:-$root/build}
 bash "$root/tools/build.sh" -DBUILD_TESTING=OFF
-bash "$root/tools/install-desktop.sh" "$build"
 exec "$build/bin/kalvendora" "$@"

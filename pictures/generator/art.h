@@ -56,6 +56,10 @@ void DrawPanelPictures(art::Registry& out);
 void DrawPatternPictures(art::Registry& out);
 void DrawBodyPictures(art::Registry& out);
 
+// The program's icon, square, at the sizes of the desktop's icon theme.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+QImage ProgramIcon(int size);
+
 // One sheet showing every picture with its name, in the given order.
 QImage ContactSheet(const art::Registry& pictures, const QStringList& order);
 // The staff and the piano as the window shows them, for review.

@@ -1,7 +1,8 @@
 // Draws the program's 179 pictures and writes them as "<name>.png" into the resource folder;
 // beside the contact sheet of all of them it writes previews of the staff, the piano and the
-// window in each body style.
-//   kv_picture_generator <resource folder> <contact sheet file>
+// window in each body style; and the program's icon at the desktop's sizes into an icon theme
+// folder (<size>x<size>/apps/org.kalvendora.Kalvendora.png).
+//   kv_picture_generator <resource folder> <contact sheet file> <icon theme folder>
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,8 +45,8 @@ bool Write(const QImage& image, const QString& path) {
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <resource folder> <contact sheet file>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <resource folder> <contact sheet file> <icon theme folder>\n", argv[0]);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -108,6 +109,14 @@ int main(int argc, char** argv) {
         !Write(WindowPreviews(pictures), review.filePath("window-previews.png"))) {
         std::fprintf(stderr, "cannot write the review pictures into %s\n", qPrintable(review.path()));
         return 1;
+    }
+    const QDir theme(QString::fromLocal8Bit(argv[3]));
+    for (int size : kIconSizes) {
+        const QString apps = QString("%1x%1/apps").arg(size);
+        if (!theme.mkpath(apps) || !Write(ProgramIcon(size), theme.filePath(apps + "/org.kalvendora.Kalvendora.png"))) {
+            std::fprintf(stderr, "cannot write the %d-pixel icon into %s\n", size, argv[3]);
+            return 1;
+        }
     }
     return 0;
 }
