@@ -2,11 +2,40 @@
 
 #include <algorithm>
 
+#include "score/staff_geometry.h"
+
 namespace kv {
 
+namespace {
+
+// The bar numbers' ink, size and place above the staff.
+constexpr plat::Color kBarNumberInk{150, 142, 120};
+constexpr double kBarNumberSize = 9;
+constexpr int64_t kBarNumberInset = 3;
+constexpr double kBarNumberBaseline = 10;
+
+}  // namespace
+
+std::vector<BarNumber> BarNumbersInView(int64_t scroll) {
+    std::vector<BarNumber> numbers;
+    for (int64_t bar = std::max<int64_t>(0, scroll) / kBarWidth; bar * kBarWidth - scroll < kStaffViewWidth; ++bar)
+        numbers.push_back({bar * kBarWidth - scroll + kBarNumberInset, bar + 1});
+    return numbers;
+}
+
 void PaintStaffSheet(plat::Graphics& g, const plat::PicturePtr& sheet, int64_t scroll) {
-    g.DrawPicture(sheet, 0, 0, kStaffViewWidth, kStaffViewHeight, static_cast<int>(scroll), 0,
-                  kStaffViewWidth, kStaffViewHeight);
+    int64_t from = scroll;
+    if (sheet && from >= kBarWidth && from + kStaffViewWidth > sheet->Width())
+        from = kBarWidth + (from - kBarWidth) % kBarWidth;
+    g.DrawPicture(sheet, 0, 0, kStaffViewWidth, kStaffViewHeight, static_cast<int>(from), 0, kStaffViewWidth,
+                  kStaffViewHeight);
+    g.TextFont = "DejaVu Sans";
+    g.TextSize = kBarNumberSize;
+    g.Italic = false;
+    g.Bold = false;
+    g.ForeColor = kBarNumberInk;
+    for (const BarNumber& b : BarNumbersInView(scroll))
+        g.DrawString(std::to_string(b.number), static_cast<double>(b.x), kBarNumberBaseline);
 }
 
 PagePlace PagePosition(int64_t left, int64_t top) {

@@ -13,8 +13,18 @@ namespace kv {
 constexpr int kStaffViewWidth = 870;
 constexpr int kStaffViewHeight = 188;
 
-// Draws the visible part of the sheet at the canvas's origin, unscaled.
+// Draws the visible part of the sheet at the canvas's origin, unscaled, and over it the
+// numbers of the bars in view. Past the sheet's end the sheet, the same in every bar but the
+// first, is read a whole number of bars further back.
 void PaintStaffSheet(plat::Graphics& g, const plat::PicturePtr& sheet, int64_t scroll);
+
+// A bar's number as the staff shows it: at canvas x, over the bar's top left corner.
+struct BarNumber {
+    int64_t x = 0;
+    int64_t number = 0;  // counted from 1 at the start of the staff
+};
+// The numbers of the bars whose left edge lies in view at scroll offset `scroll`.
+std::vector<BarNumber> BarNumbersInView(int64_t scroll);
 
 // The printed page: drawn at 855 × 1210 and printed scaled to 605 × 855.
 constexpr int kPageWidth = 855;

@@ -85,8 +85,9 @@ QImage Head() {
     return image;
 }
 
-// A long sheet; the beat marks under the staff show `beats` beats `spacing` apart from the
-// bar's first note place.
+// A long sheet, the same in every bar but the first; the beat marks under the staff show
+// `beats` beats `spacing` apart from the bar's first note place. The staff paints the bar
+// numbers of the bars in view over it.
 QImage LongSheet(int beats, int spacing) {
     QImage image = art::Filled(kSheetWidth, 188, art::kPaper);
     QPainter p(&image);
@@ -97,7 +98,6 @@ QImage LongSheet(int beats, int spacing) {
     for (int bar = 0; bar * kBar < kSheetWidth; ++bar) {
         const int x = bar * kBar;
         if (bar > 0) SystemLine(p, x, 1, 60);
-        SmallNumber(p, x + 3, 10, bar + 1);
         for (int b = 0; b < beats; ++b) p.fillRect(x + 16 + 7 + b * spacing, 181, 2, 4, mark);
     }
     p.end();

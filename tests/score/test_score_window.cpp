@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/menu.h"
 #include "platform/page_panel.h"
+#include "editing/staff_length.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_area.h"
 #include "score/note_cv.h"
@@ -219,6 +220,34 @@ TEST_F(ScoreWindow, StaffCanvasShowsTheSheetOfTheTimeSignatureFromTheScroll) {
     EXPECT_EQ(paint(0, 288), sheetPart(Sheet1(), 288));
     EXPECT_NE(paint(0, 288), paint(0, 0));
     w->timeN = 0;
+}
+
+TEST_F(ScoreWindow, TheNumberOverABarStaysWithTheBarAsTheStaffScrolls) {
+    if (!Sheet1()) GTEST_SKIP() << "staff sheets not in the resource folder";
+    LengthenStaffTo(*w, 88);
+    // The strip above the staff where bar k of the view (0 … 5) shows its number.
+    auto numberOf = [&](int scroll, int k) {
+        w->MSB()->SetValue(scroll);
+        EXPECT_EQ(w->MSB()->Value(), scroll);
+        auto pic = plat::NewPicture(kStaffViewWidth, kStaffViewHeight);
+        w->MCV_Paint(*w->MCV(), pic->graphics());
+        return pic->image().copy(144 * k + 2, 0, 40, 13);
+    };
+    const int end = 80 * 144;  // an 86-bar song scrolled to its end: bars 81 … 86 in view
+    EXPECT_EQ(numberOf(end, 1), numberOf(end + 144, 0));  // "82"
+    EXPECT_EQ(numberOf(end, 5), numberOf(end + 144, 4));  // "86"
+    EXPECT_EQ(numberOf(144, 1), numberOf(288, 0));        // "3", inside the sheet
+    EXPECT_NE(numberOf(end, 0), numberOf(0, 0));          // "81", not "1"
+    EXPECT_NE(numberOf(end, 1), numberOf(end, 0));
+    // The staff itself under the numbers is the sheet's, there as at the start.
+    auto staffOf = [&](int scroll) {
+        w->MSB()->SetValue(scroll);
+        auto pic = plat::NewPicture(kStaffViewWidth, kStaffViewHeight);
+        w->MCV_Paint(*w->MCV(), pic->graphics());
+        return pic->image().copy(0, 14, kStaffViewWidth, kStaffViewHeight - 14);
+    };
+    EXPECT_EQ(staffOf(end), staffOf(144));
+    w->MSB()->SetValue(0);
 }
 
 TEST_F(ScoreWindow, PrintsTheScoreToPdfFromTheUnscrolledStaff) {

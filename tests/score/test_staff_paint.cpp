@@ -52,6 +52,44 @@ TEST(StaffSheet, PaintShowsTheSheetFromTheScrollOffset) {
     EXPECT_EQ(At(canvas, 867, 100).red(), 80);  // 288 + 867 lies in bar 8
 }
 
+TEST(StaffSheet, BarNumbersNameTheBarsInView) {
+    const struct {
+        int64_t scroll;
+        std::vector<int64_t> numbers;
+        int64_t firstX;
+    } cases[] = {{0, {1, 2, 3, 4, 5, 6, 7}, 3},
+                 {144, {2, 3, 4, 5, 6, 7, 8}, 3},
+                 {80 * 144, {81, 82, 83, 84, 85, 86, 87}, 3},  // the end of an 86-bar song
+                 {998 * 144, {999, 1000, 1001, 1002, 1003, 1004, 1005}, 3},
+                 {100, {1, 2, 3, 4, 5, 6, 7}, -97}};
+    for (const auto& c : cases) {
+        const std::vector<BarNumber> in = BarNumbersInView(c.scroll);
+        std::vector<int64_t> numbers;
+        for (const BarNumber& b : in) numbers.push_back(b.number);
+        EXPECT_EQ(numbers, c.numbers) << c.scroll;
+        ASSERT_FALSE(in.empty());
+        EXPECT_EQ(in.front().x, c.firstX) << c.scroll;
+        for (size_t k = 1; k < in.size(); ++k) EXPECT_EQ(in[k].x - in[k - 1].x, 144) << c.scroll;
+    }
+}
+
+TEST(StaffSheet, PastItsEndTheSheetIsReadWholeBarsFurtherBack) {
+    // Ten bars: bar 0 black, every later bar red 100 with a green column where it begins.
+    QImage sheet(144 * 10, 188, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(100, 0, 0));
+    QPainter sp(&sheet);
+    sp.fillRect(0, 0, 144, 188, QColor(0, 0, 0));
+    for (int k = 1; k < 10; ++k) sp.fillRect(144 * k, 0, 1, 188, QColor(0, 200, 0));
+    sp.end();
+    auto pic = std::make_shared<plat::Picture>(sheet);
+    for (int64_t scroll : {int64_t{5 * 144}, int64_t{80 * 144}, int64_t{998 * 144}}) {
+        auto canvas = plat::NewPicture(868, 188);
+        PaintStaffSheet(canvas->graphics(), pic, scroll);
+        for (int x : {0, 144, 288, 864}) EXPECT_EQ(At(canvas, x, 100), QColor(0, 200, 0)) << scroll << " " << x;
+        for (int x : {1, 143, 500, 867}) EXPECT_EQ(At(canvas, x, 100), QColor(100, 0, 0)) << scroll << " " << x;
+    }
+}
+
 TEST(PageLayout, SystemsOfFiveBarsOneBelowTheOther) {
     struct Case { int64_t left, top, system, page, x, y; } cases[] = {
         {120, 144, 0, 0, 77, 144},   {136, 144, 0, 0, 93, 144},  {839, 100, 0, 0, 796, 100},
