@@ -4,8 +4,13 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/text_fit.h"
 
@@ -17,6 +22,7 @@ public:
     BevelButton* owner_;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override {
         if (owner_ && e->button() == Qt::LeftButton) owner_->press();
@@ -49,6 +55,17 @@ namespace {
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
+
+bool BevelButton::View::event(QEvent* e) {
+    // A caption cut short shows whole in the tooltip.
+    if (e->type() == QEvent::ToolTip && owner_ && toolTip().isEmpty()) {
+        const Layout layout = owner_->layout();
+        if (layout.elided) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(owner_->caption_), this);
+        else QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
 
 void BevelButton::View::paintEvent(QPaintEvent*) {
     if (!owner_) return;
@@ -106,7 +123,18 @@ void BevelButton::View::paintEvent(QPaintEvent*) {
     p.setFont(layout.font);
     p.setPen(ToQColor(b.textColor_));
     p.setClipRect(layout.content);
-    p.drawText(layout.textArea, layout.align | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(b.caption_));
+    // The line's band (its ink, or the font's height where that is more) centred in the room.
+    // Whole pixels only: never above `high`, where the ink would lose its top, and where
+    // there is room never below `low`, where it would lose its foot.
+    const TextBand band = BandOf(layout.font, {layout.caption});
+    const double ascent = QFontMetricsF(layout.font).ascent();
+    const double high = layout.textArea.top() + band.above - ascent;
+    const double low = layout.textArea.top() + layout.textArea.height() - band.below - ascent;
+    const int first = static_cast<int>(std::ceil(high - 0.01)), last = static_cast<int>(std::floor(low + 0.01));
+    const int top = first <= last ? std::clamp(static_cast<int>(std::lround((high + low) / 2)), first, last) : first;
+    QRect line = layout.textArea;
+    line.moveTop(top);
+    p.drawText(line, layout.align | Qt::AlignTop | Qt::TextSingleLine, layout.caption);
 }
 
 namespace {
@@ -167,13 +195,19 @@ BevelButton::Layout BevelButton::layout() const {
         default: textArea.setLeft(textArea.left() + captionDelta_); break;
     }
     out.textArea = textArea & out.content;
-    out.font = FitFont(view_->font(), QString::fromStdString(caption_), out.textArea.width(), out.textArea.height());
+    const FittedCaption fitted = FitCaption(view_->font(), QString::fromStdString(caption_), out.textArea.width(),
+                                            out.textArea.height(), HasMenu());
+    out.font = fitted.font;
+    out.caption = fitted.text;
+    out.elided = fitted.elided;
     return out;
 }
 
 QRect BevelButton::CaptionRoom() const { return layout().textArea; }
 
 QFont BevelButton::CaptionFont() const { return layout().font; }
+
+std::string BevelButton::ShownCaption() const { return layout().caption.toStdString(); }
 
 QRect BevelButton::FaceRoom() const { return layout().content; }
 

@@ -104,6 +104,9 @@ public:
     QRect FaceRoom() const;
     QRect CaptionRoom() const;
     QFont CaptionFont() const;
+    // The caption as drawn: whole, or, on a button with a menu whose room cannot hold it
+    // at the smallest size, cut with "…" (its tooltip then shows it whole).
+    std::string ShownCaption() const;
     QRect IconSource() const;
     QRect IconTarget() const;
 
@@ -113,6 +116,8 @@ private:
     struct Layout {
         QRect content, textArea, iconSource, iconTarget;
         QFont font;
+        QString caption;  // as drawn
+        bool elided = false;
         Qt::Alignment align;
     };
     Layout layout() const;

@@ -49,6 +49,8 @@ protected:
         return palette().color(group, QPalette::WindowText);
     }
 
+    // The line stands at the room's top, moved down where its ink reaches above the font's
+    // ascent, so that no glyph loses its top.
     void paintSingleLine() {
         QPainter painter(this);
         const QRect room = TextRoom();
@@ -57,16 +59,20 @@ protected:
         painter.setFont(shown);
         const std::vector<Word> words = CaptionWords(text());
         if (!wordCentres.empty() && words.size() == wordCentres.size()) {
+            std::vector<QString> texts;
+            for (const Word& word : words) texts.push_back(word.text);
             const QFontMetricsF metrics(shown);
+            const double baseline = room.top() + metrics.ascent() + InkDrop(shown, texts);
             for (size_t i = 0; i < words.size(); ++i) {
                 const double w = metrics.horizontalAdvance(words[i].text);
-                painter.drawText(QPointF(wordCentres[i] - w / 2, room.top() + metrics.ascent()), words[i].text);
+                painter.drawText(QPointF(wordCentres[i] - w / 2, baseline), words[i].text);
             }
             return;
         }
         // Text wider than the label stays whole: centred text spreads both ways, other text
         // starts at its edge.
-        painter.drawText(room, (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, text());
+        painter.drawText(room.translated(0, InkDrop(shown, {text()})),
+                         (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, text());
     }
 
     void paintEvent(QPaintEvent* event) override {

@@ -1,7 +1,13 @@
 #include "platform/popup_menu.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include "platform/text_fit.h"
 
 namespace plat {
 
@@ -13,6 +19,35 @@ public:
         });
     }
     PopupMenu* owner_;
+
+    // The closed menu's text, fitted to its field and, where even the smallest size cannot
+    // hold it, cut with "…"; its list and its tooltip show it whole.
+    FittedCaption Shown() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        return FitCaption(font(), currentText(), field.width() - 2, field.height(), true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const FittedCaption shown = Shown();
+        option.currentText = shown.text;
+        painter.setFont(shown.font);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            if (Shown().elided) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), currentText(), this);
+            else QToolTip::hideText();
+            return true;
+        }
+        return QComboBox::event(e);
+    }
 };
 
 PopupMenu::PopupMenu() : view_(new View(this)) {
@@ -74,6 +109,8 @@ void PopupMenu::DeleteAllRows() {
     apply(-1);
     syncView();
 }
+
+std::string PopupMenu::ShownText() const { return view_->Shown().text.toStdString(); }
 
 int64_t PopupMenu::ListCount() const { return view_->count(); }
 

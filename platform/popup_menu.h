@@ -32,6 +32,9 @@ public:
     void SetListIndex(int64_t row);
     // Text of the selected row; empty when none is selected.
     std::string Text() const { return List(listIndex_); }
+    // The text as the closed menu shows it: whole, or cut with "…" where its field cannot
+    // hold it at the smallest size (the tooltip and the list then show it whole).
+    std::string ShownText() const;
 
     std::function<void()> Change;
 

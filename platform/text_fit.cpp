@@ -11,14 +11,21 @@ namespace plat {
 
 namespace {
 
+// The advance, and the ink with a pixel clear of either side.
+double WidthNeeded(const QFontMetricsF& metrics, const QString& text) {
+    return std::max(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).width() + 2);
+}
+
 bool Fits(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths, double height) {
     const QFontMetricsF metrics(font);
-    if (metrics.height() > height + 0.01) return false;
+    // The pixel rows the band touches, on a line that starts at a whole pixel.
+    const TextBand band = BandOf(font, texts);
+    const double ascent = metrics.ascent();
+    const double rows = std::ceil(ascent + band.below - 0.01) - std::floor(ascent - band.above + 0.01);
+    if (rows > height + 0.01) return false;
     for (size_t i = 0; i < texts.size(); ++i) {
         const double room = i < widths.size() ? widths[i] : widths.back();
-        // The advance, and the ink with a pixel clear of either side.
-        const double need = std::max(metrics.horizontalAdvance(texts[i]), metrics.tightBoundingRect(texts[i]).width() + 2);
-        if (need > room + 0.01) return false;
+        if (WidthNeeded(metrics, texts[i]) > room + 0.01) return false;
     }
     return true;
 }
@@ -26,6 +33,22 @@ bool Fits(const QFont& font, const std::vector<QString>& texts, const std::vecto
 bool IsBlank(QChar c) { return c == QChar(' ') || c == QChar(0x3000) || c == QChar('\t'); }
 
 }  // namespace
+
+TextBand BandOf(const QFont& font, const std::vector<QString>& texts) {
+    const QFontMetricsF metrics(font);
+    TextBand band{metrics.ascent(), metrics.descent()};
+    for (const QString& text : texts) {
+        if (text.isEmpty()) continue;
+        const QRectF ink = metrics.tightBoundingRect(text);
+        band.above = std::max(band.above, -ink.top());
+        band.below = std::max(band.below, ink.bottom());
+    }
+    return band;
+}
+
+int InkDrop(const QFont& font, const std::vector<QString>& texts) {
+    return static_cast<int>(std::ceil(BandOf(font, texts).above - QFontMetricsF(font).ascent() - 0.01));
+}
 
 QFont FitFont(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths,
               double height) {
@@ -96,6 +119,26 @@ QColor DisabledTextColor(const QColor& text, const QColor& background, double ra
         if (ContrastRatio(c, background) >= ratio) return c;
     }
     return text;
+}
+
+QString ElidedText(const QFont& font, const QString& text, double width) {
+    const QFontMetricsF metrics(font);
+    if (WidthNeeded(metrics, text) <= width + 0.01) return text;
+    const QString ellipsis(QChar(0x2026));
+    for (qsizetype keep = text.size() - 1; keep > 0; --keep) {
+        const QString cut = text.left(keep) + ellipsis;
+        if (WidthNeeded(metrics, cut) <= width + 0.01) return cut;
+    }
+    return ellipsis;
+}
+
+FittedCaption FitCaption(const QFont& font, const QString& text, double width, double height, bool elide) {
+    FittedCaption out{FitFont(font, text, width, height), text, false};
+    if (elide) {
+        out.text = ElidedText(out.font, text, width);
+        out.elided = out.text != text;
+    }
+    return out;
 }
 
 std::vector<Word> CaptionWords(const QString& caption) {

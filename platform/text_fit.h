@@ -14,12 +14,25 @@ class QWidget;
 
 namespace plat {
 
+// The band a line of the texts takes about its baseline: up to the higher of the font's
+// ascent and the ink's top, down to the lower of its descent and the ink's bottom. Set with
+// its baseline `above` below a room's top, the line keeps all its ink inside.
+struct TextBand {
+    double above = 0, below = 0;
+    double height() const { return above + below; }
+};
+TextBand BandOf(const QFont& font, const std::vector<QString>& texts);
+// Pixels to move a line down from where the font's ascent puts its baseline, so that the
+// band's top stands at the line's top.
+int InkDrop(const QFont& font, const std::vector<QString>& texts);
+
+// The smallest size a caption is fitted to: below it, text stops being readable.
+constexpr int kSmallestFitSize = 8;
 // The steps tried, in order: the font itself; its letter spacing narrowed by a quarter
 // pixel at a time, to a tenth of its size; then one pixel smaller, and so on down to
 // kSmallestFitSize. The first font in which every text fits its width (its advance, and
-// its ink with a pixel to spare on either side) and whose height fits `height` is the
+// its ink with a pixel to spare on either side) and whose band fits `height` is the
 // answer; when none does, the smallest.
-constexpr int kSmallestFitSize = 6;
 QFont FitFont(const QFont& font, const std::vector<QString>& texts, const std::vector<double>& widths,
               double height);
 inline QFont FitFont(const QFont& font, const QString& text, double width, double height) {
@@ -46,5 +59,17 @@ struct Word {
     int first = 0, last = 0;
 };
 std::vector<Word> CaptionWords(const QString& caption);
+
+// The text whole when it fits `width` in `font` (as FitFont measures), else cut with "…".
+QString ElidedText(const QFont& font, const QString& text, double width);
+
+// A caption fitted to its room. A closed popup's caption (`elide`) that even the smallest
+// size cannot hold is cut with "…"; any other keeps its text.
+struct FittedCaption {
+    QFont font;
+    QString text;
+    bool elided = false;
+};
+FittedCaption FitCaption(const QFont& font, const QString& text, double width, double height, bool elide);
 
 }  // namespace plat

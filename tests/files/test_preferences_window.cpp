@@ -4,10 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -188,6 +191,30 @@ TEST_F(PreferencesWindow, PopupsWriteTheKeyCodesAndTheBodyStyle) {
     p.backPM()->SimulateChoice(0);
     EXPECT_EQ(w->Backdrop(), kv::PianoBack0());
     EXPECT_EQ(w->ST(26)->Text(), "キーボード");
+}
+
+// Each body style's name shows in the closed popup, whole or, where its field cannot hold
+// it at a readable size, cut with "…" and whole in the tooltip.
+TEST_F(PreferencesWindow, EveryBodyStyleNameShowsInTheClosedPopup) {
+    kv::PrefWindow& p = kv::ThePrefWindow();
+    p.Show();
+    plat::PopupMenu& styles = *p.backPM();
+    QWidget* view = styles.widget();
+    for (int64_t row = 0; row < styles.ListCount(); ++row) {
+        styles.SimulateChoice(row);
+        const QString whole = QString::fromStdString(styles.Text());
+        const QString shown = QString::fromStdString(styles.ShownText());
+        const QPoint centre = view->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, view->mapToGlobal(centre));
+        QApplication::sendEvent(view, &help);
+        if (shown == whole) {
+            EXPECT_FALSE(QToolTip::isVisible()) << styles.Text();
+            continue;
+        }
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_EQ(QToolTip::text(), whole);
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(PreferencesWindow, MenuCommandShowsItModallyUntilClosed) {

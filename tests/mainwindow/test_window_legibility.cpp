@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -19,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/body_style.h"
 #include "editing/signature_tables.h"
 #include "mainwindow/mw.h"
 #include "pictures/pictures.h"
@@ -132,7 +140,7 @@ std::vector<Caption> CaptionsOf(plat::Control& c, const QWidget* window) {
         const QFont font = b->CaptionFont();
         const Qt::Alignment align = b->CaptionAlignment() == 3 ? Qt::AlignHCenter
                                     : b->CaptionAlignment() == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        const QString text = QString::fromStdString(b->Caption());
+        const QString text = QString::fromStdString(b->ShownCaption());
         const plat::Color tc = b->TextColor();
         out.push_back({&c, text, room, LineIn(room, font, text, align, true), font, QColor(tc.r, tc.g, tc.b),
                        QColor(214, 214, 214), true, align});
@@ -223,30 +231,65 @@ QImage WithoutText(plat::Control& c, const QRect& area, QWidget* top) {
     return out;
 }
 
+int Difference(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The pixels where the text covers at least a third of the pixel, in `area`'s coordinates:
+// from the window drawn with and without it where the text's colour stands out from what
+// lies behind, or from the text drawn alone.
+constexpr double kInked = 0.34;
+QRect InkOf(const QImage& with, const QImage& without, QColor color) {
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const int full = Difference(color.rgb(), without.pixel(x, y));
+            if (full >= 90 && Difference(with.pixel(x, y), without.pixel(x, y)) >= kInked * full) ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// The ink of the text drawn alone in `font`, on a line that starts at a whole pixel.
+QRect WholeInk(const QFont& font, const QString& text) {
+    const QFontMetrics m(font);
+    QImage image(m.horizontalAdvance(text) + 4 * m.height(), 4 * m.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRect(2 * m.height(), m.height(), image.width(), m.height() * 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (255 - qGray(image.pixel(x, y)) >= kInked * 255) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // What the text really paints lies in its room, clear of the room's sides (a text cut at
-// a side reaches it), and is as wide as the text the control reports; false when the text
-// paints nothing that shows.
+// a side reaches it), as wide as the text the control reports and with all the ink of
+// its glyphs, none cut at the top or the foot; false when the text paints nothing that
+// shows.
 bool ExpectPaintedInside(const Caption& cap, QWidget* top) {
     plat::Control* c = cap.control;
     const QRect area = QRect(InWindow(c->widget(), top), c->widget()->size()).adjusted(-2, -2, 2, 2);
     const QImage with = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage without = WithoutText(*c, area, top);
-    QRect ink;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x) {
-            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60)
-                ink |= QRect(area.x() + x, area.y() + y, 1, 1);
-        }
+    const QRect ink = InkOf(with, without, cap.color).translated(area.topLeft());
     if (ink.isEmpty()) return false;
     const std::string who = Str(*c) + " \"" + cap.text.toStdString() + "\"";
     const bool clearLeft = (cap.align & Qt::AlignLeft) || ink.left() > cap.room.left();
     const bool clearRight = (cap.align & Qt::AlignRight) || ink.right() < cap.room.right();
-    EXPECT_TRUE(cap.room.adjusted(0, -1, 0, 1).contains(ink) && clearLeft && clearRight)
+    EXPECT_TRUE(cap.room.contains(ink) && clearLeft && clearRight)
         << who << " paints at " << ink.x() << "," << ink.y() << " " << ink.width() << "×" << ink.height()
         << ", its room " << cap.room.x() << "," << cap.room.y() << " " << cap.room.width() << "×" << cap.room.height();
     EXPECT_LE(ink.width(), cap.shown.width() + 2) << who;
     EXPECT_GE(ink.width(), cap.shown.width() / 2) << who;
+    // Ink that reaches the room's top or foot has all the rows of the glyphs drawn alone.
+    const QRect whole = WholeInk(cap.font, cap.text);
+    if (ink.top() <= cap.room.top() || ink.bottom() >= cap.room.bottom())
+        EXPECT_GE(ink.height(), whole.height()) << who << " loses " << whole.height() - ink.height() << " rows of its glyphs: ink " << ink.y() << "+" << ink.height() << " whole " << whole.y() << "+" << whole.height() << " room " << cap.room.y() << "+" << cap.room.height() << " px " << cap.font.pixelSize();
     return true;
 }
 
@@ -314,6 +357,80 @@ TEST_F(WindowAsRead, RunTimeCaptionsAreWholeToo) {
     }
     for (int64_t key = 0; key <= 14; ++key) tryLabel(w().ST(34), KeyNameOf(key));
     for (int64_t message : {7, 13, 17}) tryLabel(w().ST(message), w().ST(message)->Text());
+}
+
+// The names the window itself writes, chosen as the user chooses them: each tuning's
+// name over the tuning table, each body style's name on the stage label, in its own look.
+TEST_F(WindowAsRead, TuningAndBodyStyleNamesKeepTheirInkInTheirRoom) {
+    for (const State& s : {kStates[0], kStates[3]}) {
+        SCOPED_TRACE(s.name);
+        Enter(s);
+        plat::PopupMenu& tunings = *w().PMS();
+        const int64_t was = tunings.ListIndex();
+        for (int64_t row = 0; row < tunings.ListCount(); ++row) {
+            tunings.SimulateChoice(row);
+            ASSERT_EQ(w().ST(35)->Text(), tunings.List(row));
+            for (const Caption& cap : CaptionsOf(*w().ST(35), Top())) EXPECT_TRUE(ExpectPaintedInside(cap, Top()));
+        }
+        tunings.SimulateChoice(was);
+        for (int64_t style = 0; style < kBodyStyleCount; ++style) {
+            w().SetBodyStyle(style);
+            ASSERT_EQ(w().ST(26)->Text(), BodyStyleOf(style).name);
+            for (const Caption& cap : CaptionsOf(*w().ST(26), Top())) EXPECT_TRUE(ExpectPaintedInside(cap, Top()));
+        }
+        w().SetBodyStyle(0);
+    }
+}
+
+// No caption is fitted below a readable size. An instrument menu whose name its room
+// cannot hold even so shows it cut with "…", and whole in its tooltip and its open list.
+TEST_F(WindowAsRead, InstrumentNamesStayReadableCutWithTheirWholeNameAtHand) {
+    Enter(kStates[0]);
+    int elided = 0;
+    auto check = [&](plat::BevelButton& b) {
+        const std::string whole = b.Caption();
+        const std::string shown = b.ShownCaption();
+        for (const Caption& cap : CaptionsOf(b, Top())) {
+            EXPECT_GE(cap.font.pixelSize(), 8) << Str(b) << " \"" << whole << "\"";
+            ExpectWhole(cap, Top());
+            ExpectPaintedInside(cap, Top());
+        }
+        QWidget* view = b.widget();
+        const QPoint centre = view->rect().center();
+        QHelpEvent help(QEvent::ToolTip, centre, view->mapToGlobal(centre));
+        QApplication::sendEvent(view, &help);
+        if (shown == whole) {
+            EXPECT_FALSE(QToolTip::isVisible()) << whole;
+            return;
+        }
+        ++elided;
+        const std::string ellipsis = "…";
+        ASSERT_GT(shown.size(), ellipsis.size()) << whole;
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << whole;
+        EXPECT_EQ(whole.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown << " begins " << whole;
+        EXPECT_EQ(QToolTip::text().toStdString(), whole);
+        QToolTip::hideText();
+        // The open list names it whole.
+        QTest::mouseClick(view, Qt::LeftButton);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << whole;
+        bool listed = false;
+        for (QAction* a : menu->actions()) listed |= a->text().toStdString() == whole && a->isChecked();
+        EXPECT_TRUE(listed) << whole;
+        menu->close();
+    };
+    plat::BevelButton& families = *w().BBI0();
+    plat::BevelButton& instruments = *w().BBI1();
+    for (int64_t f = 0; f < families.RowCount(); ++f) {
+        if (!families.SimulateMenuChoice(f)) continue;
+        check(families);
+        for (int64_t row = 0; row < instruments.RowCount(); ++row) {
+            ASSERT_TRUE(instruments.SimulateMenuChoice(row));
+            check(instruments);
+        }
+    }
+    EXPECT_GE(elided, 2) << "\"シンセエフェクト系\" and \"(GS)エレクトリックグランドピアノワイド\" are cut";
+    families.SimulateMenuChoice(0);
 }
 
 TEST_F(WindowAsRead, TheTransportCaptionNamesEachButtonOverIt) {

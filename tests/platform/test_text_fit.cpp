@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/bevel_button.h"
@@ -53,6 +54,55 @@ TEST(TextFit, TheFontIsReducedByTheLeastThatFitsLetterSpacingFirst) {
     f = FitFont(base, {QString::fromUtf8("繰り返し"), QString::fromUtf8("終了")}, {36, 36}, 20);
     EXPECT_LE(Need(f, QString::fromUtf8("繰り返し")), 36);
     EXPECT_GT(Advance(FitFont(base, QString::fromUtf8("終了"), 36, 20), QString::fromUtf8("終了")), 23);
+}
+
+// A line's band holds its ink as well as the font's line: a text whose glyphs rise above
+// the ascent needs the rows they take, and a room lower than that gets a smaller font.
+TEST(TextFit, TheBandHoldsTheInkAndNoFontIsFittedBelowTheReadableSize) {
+    const QFont base = ResolveFont("Osaka", 14);
+    const QString tall = QString::fromUtf8("純正律音律");
+    const QFontMetricsF m(base);
+    const TextBand band = BandOf(base, {tall});
+    EXPECT_GE(band.above, -m.tightBoundingRect(tall).top());
+    EXPECT_GE(band.above, m.ascent());
+    EXPECT_GE(band.below, m.descent());
+    EXPECT_EQ(InkDrop(base, {tall}), static_cast<int>(std::ceil(band.above - m.ascent() - 0.01)));
+    EXPECT_EQ(BandOf(base, {}).height(), m.ascent() + m.descent()) << "no text: the font's own line";
+    const int rows = static_cast<int>(std::ceil(m.ascent() + band.below - 0.01) - std::floor(m.ascent() - band.above + 0.01));
+    EXPECT_EQ(FitFont(base, tall, 500, rows).pixelSize(), 14);
+    EXPECT_LT(FitFont(base, tall, 500, rows - 1).pixelSize(), 14);
+    // Never below the readable size, however small the room.
+    EXPECT_EQ(FitFont(base, tall, 5, 5).pixelSize(), kSmallestFitSize);
+}
+
+TEST(TextFit, AClosedPopupsCaptionIsCutWithAnEllipsisOnlyWhereNoReadableSizeHoldsIt) {
+    const QFont base = ResolveFont("Osaka", 9);
+    const QString name = QString::fromUtf8("シンセエフェクト系");
+    const QFontMetricsF small([&] { QFont f = base; f.setPixelSize(kSmallestFitSize); return f; }());
+    const double atSmallest = std::max(small.horizontalAdvance(name), small.tightBoundingRect(name).width() + 2);
+    struct Case {
+        double width;
+        bool elide, cut;
+    } cases[] = {{500, true, false}, {atSmallest + 1, true, false}, {atSmallest * 0.75, true, true},
+                 {atSmallest * 0.75, false, false}, {1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.elide ? " popup" : " label"));
+        const FittedCaption fitted = FitCaption(base, name, c.width, 20, c.elide);
+        EXPECT_EQ(fitted.elided, c.cut);
+        EXPECT_GE(fitted.font.pixelSize(), kSmallestFitSize);
+        if (!c.cut) {
+            EXPECT_EQ(fitted.text, name);
+            continue;
+        }
+        EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026)));
+        EXPECT_TRUE(name.startsWith(fitted.text.chopped(1)));
+        const QFontMetricsF m(fitted.font);
+        if (fitted.text.size() > 1) {
+            EXPECT_LE(std::max(m.horizontalAdvance(fitted.text), m.tightBoundingRect(fitted.text).width() + 2), c.width);
+            const QString longer = name.left(fitted.text.size()) + QChar(0x2026);
+            EXPECT_GT(std::max(m.horizontalAdvance(longer), m.tightBoundingRect(longer).width() + 2), c.width) << "cut no more than needed";
+        }
+    }
 }
 
 TEST(TextFit, TheRoomLosesWhatSiblingsAndTheParentCover) {
