@@ -288,8 +288,9 @@ bool ExpectPaintedInside(const Caption& cap, QWidget* top) {
     EXPECT_GE(ink.width(), cap.shown.width() / 2) << who;
     // Ink that reaches the room's top or foot has all the rows of the glyphs drawn alone.
     const QRect whole = WholeInk(cap.font, cap.text);
-    if (ink.top() <= cap.room.top() || ink.bottom() >= cap.room.bottom())
+    if (ink.top() <= cap.room.top() || ink.bottom() >= cap.room.bottom()) {
         EXPECT_GE(ink.height(), whole.height()) << who << " loses " << whole.height() - ink.height() << " rows of its glyphs: ink " << ink.y() << "+" << ink.height() << " whole " << whole.y() << "+" << whole.height() << " room " << cap.room.y() << "+" << cap.room.height() << " px " << cap.font.pixelSize();
+    }
     return true;
 }
 
