@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include "platform/control.h"
@@ -78,6 +79,16 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     Keyboard::Install();
     impl_->filter = std::make_unique<DocumentFilter>(this);
     QCoreApplication::instance()->installEventFilter(impl_->filter.get());
+#ifndef QT_NO_SESSIONMANAGER
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, impl_->filter.get(), [](QSessionManager& manager) {
+            // Without leave to ask, nothing may be shown and the log-out goes on.
+            if (!manager.allowsInteraction()) return;
+            if (!SessionMayEnd()) manager.cancel();
+            manager.release();
+        });
+    }
+#endif
     SetProblemHook(&ShowProblem);
     SetNoticeHook(&ShowNotice);
 }
@@ -92,6 +103,14 @@ Application::~Application() {
 }
 
 Application* Application::Instance() { return g_instance; }
+
+bool Application::SessionMayEnd() {
+    for (Window* w : Window::Windows()) {
+        if (w->IsClosed() || !w->CancelClose) continue;
+        if (Dispatch(false, [&] { return w->CancelClose(true); })) return false;
+    }
+    return true;
+}
 
 bool Application::UseQtTranslations(const std::string& language) {
     auto translator = std::make_unique<QTranslator>();

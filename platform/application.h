@@ -65,6 +65,10 @@ public:
     // one runs (from a window's Close event) only sets the exit code.
     void Quit(int exitCode = 0);
     bool Quitting() const { return quitting_; }
+    // The end of the desktop session (a log-out): every open window is asked, as on a quit,
+    // through CancelClose(true), and stays open. False when one refuses: the session
+    // manager is then told to cancel the log-out.
+    static bool SessionMayEnd();
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 
 #include "editing/delete_dialog.h"
 #include "editing/staff_clicks.h"
+#include "platform/application.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
 #include "platform/menu.h"
@@ -195,6 +196,19 @@ TEST_F(ChangedFlag, NineteenPianoNotesAskAtQuit) {
     ASSERT_NE(w->ICV(19), nullptr);
     EXPECT_EQ(w->ICV(20), nullptr);
     EXPECT_TRUE(QuitAsks());
+}
+
+TEST_F(ChangedFlag, ALogOutFollowsTheMark) {
+    Loaded();
+    EXPECT_TRUE(plat::Application::SessionMayEnd());
+    EXPECT_TRUE(asked.empty());
+    PlayPianoKey();
+    EXPECT_FALSE(plat::Application::SessionMayEnd()) << "キャンセル cancels the log-out";
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(w->IsClosed());
+    EXPECT_TRUE(w->NoteChanged);
+    answer = SaveAnswer::DontSave;
+    EXPECT_TRUE(plat::Application::SessionMayEnd());
 }
 
 TEST_F(ChangedFlag, OnlyASaveALoadOrAResetClearsTheMark) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/canvas.h"
+#include "platform/application.h"
 #include "platform/window.h"
 #include "platform_test_util.h"
 
@@ -167,6 +168,26 @@ TEST(WindowEvents, CancelCloseMayRefuseThenCloseRunsOnce) {
     EXPECT_FALSE(w.Visible());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+}
+
+TEST(WindowEvents, TheEndOfTheSessionAsksEveryWindowAsAQuitAndClosesNone) {
+    Window first, second;
+    std::vector<std::string> asked;
+    bool secondRefuses = true;
+    first.CancelClose = [&](bool quitting) {
+        asked.push_back(quitting ? "first quitting" : "first");
+        return false;
+    };
+    second.CancelClose = [&](bool quitting) {
+        asked.push_back(quitting ? "second quitting" : "second");
+        return secondRefuses;
+    };
+    EXPECT_FALSE(plat::Application::SessionMayEnd());
+    EXPECT_EQ(asked, (std::vector<std::string>{"first quitting", "second quitting"}));
+    secondRefuses = false;
+    EXPECT_TRUE(plat::Application::SessionMayEnd());
+    EXPECT_FALSE(first.IsClosed());
+    EXPECT_FALSE(second.IsClosed());
 }
 
 TEST(WindowEvents, BackdropIsDrawnAtItsOwnSizeFromTheTopLeft) {
