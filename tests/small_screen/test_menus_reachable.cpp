@@ -83,17 +83,27 @@ void ExpectOpened(const std::function<void()>& open, const std::string& who) {
     if (QWidget* still = QApplication::activePopupWidget()) still->close();
 }
 
+// At the start position, and wherever the window is dragged: near the screen's foot, and
+// half off its right edge.
 TEST_F(SmallScreen, EveryMenuOfTheBarKeepsEachItemReachable) {
     QMenuBar* bar = w().frame()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    int menus = 0;
-    for (QAction* title : bar->actions()) {
-        if (!title->menu()) continue;
-        ++menus;
-        ExpectOpened([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center()); },
-                     title->text().toStdString());
+    const QPoint start(w().Left(), w().Top());
+    for (const QPoint at : {start, QPoint(0, 560), QPoint(700, 300)}) {
+        SCOPED_TRACE(testing::Message() << "window at " << at.x() << "," << at.y());
+        w().SetLeft(at.x());
+        w().SetTop(at.y());
+        int menus = 0;
+        for (QAction* title : bar->actions()) {
+            if (!title->menu()) continue;
+            ++menus;
+            ExpectOpened([&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center()); },
+                         title->text().toStdString());
+        }
+        EXPECT_EQ(menus, 6);
     }
-    EXPECT_EQ(menus, 6);
+    w().SetLeft(start.x());
+    w().SetTop(start.y());
 }
 
 TEST_F(SmallScreen, EveryContextualMenuKeepsEachItemReachable) {
