@@ -315,6 +315,9 @@ TEST_F(WindowAsRead, EveryCaptionIsWholeInItsRoomAndUnderNoSibling) {
             for (const Caption& cap : CaptionsOf(*c, Top())) {
                 ++checked;
                 ExpectWhole(cap, Top());
+                // Fitted captions stay readable; a room that would need less is a layout fault.
+                if (dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::BevelButton*>(c))
+                    EXPECT_GE(cap.font.pixelSize(), 8) << Str(*c) << " \"" << cap.text.toStdString() << "\"";
             }
         }
         EXPECT_GT(checked, 90);

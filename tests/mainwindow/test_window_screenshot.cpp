@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "files/pref_window.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/canvas.h"
@@ -148,6 +152,42 @@ TEST_F(OpenedWindow, ChordPageScreenshot) {
     EXPECT_FALSE(YellowIn(shot, 77, 298 + 54, 93, 298 + 57)) << "a fourth line";
     Save(shot, "main-window-chord-page.png");
     EXPECT_GE(PictureShown(shot, *w().PatCV()), 0.9) << "the pattern picture under its title";
+}
+
+// Both pages in edit mode, the preferences window and the longest menus, each saved
+// beside the play-mode screenshots: each is drawn, at its size.
+TEST_F(OpenedWindow, EditModePreferencesAndMenuScreenshots) {
+    w().RBT(1)->SetValue(true);
+    w().RBT_Action(*w().RBT(1));
+    for (int page : {0, 1}) {
+        w().ChangeBB_Action(*w().ChangeBB(page));
+        const QImage shot = Shot();
+        EXPECT_EQ(shot.size(), QSize(1520, 670));
+        Save(shot, page == 0 ? "main-window-edit.png" : "main-window-chord-page-edit.png");
+    }
+    w().ChangeBB_Action(*w().ChangeBB(0));
+    w().RBT(0)->SetValue(true);
+    w().RBT_Action(*w().RBT(0));
+
+    PrefWindow& prefs = ThePrefWindow();
+    prefs.Show();
+    const QImage pref = prefs.frame()->grab().toImage();
+    EXPECT_GE(pref.width(), 350);
+    EXPECT_GE(pref.height(), 220);
+    Save(pref, "preferences-window.png");
+    prefs.Close();
+
+    QMenuBar* bar = w().frame()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu || menu->actions().size() < 30) continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        ASSERT_TRUE(menu->isVisible()) << title->text().toStdString();
+        const int index = static_cast<int>(bar->actions().indexOf(title));
+        Save(menu->grab().toImage(), ("menu-" + std::to_string(index) + ".png").c_str());
+        menu->close();
+    }
 }
 
 // Every text of every member, hidden ones included, in a Japanese font that has a glyph
