@@ -9,6 +9,8 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n
   libgtest-dev
   xvfb xauth shared-mime-info desktop-file-utils appstream
+  # The Debian package: dpkg-shlibdeps finds its library dependencies, lintian checks it.
+  dpkg-dev lintian
   # The transport's scripts (FluidSynth's player, SoX) and SetVolume's tools: pactl and
   # amixer; wpctl comes with wireplumber wherever PipeWire runs.
   fluidsynth sox pulseaudio-utils alsa-utils
