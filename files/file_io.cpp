@@ -157,17 +157,17 @@ OpenChooser ChooseOpenFile;
 SaveChooser ChooseSaveFile;
 SavePrompt AskSave;
 
-std::string OpenFileDialog(const std::string& fileType) {
+std::string OpenFileDialog(const std::string& fileType, const std::string& folder) {
     if (ChooseOpenFile) return ChooseOpenFile(fileType);
     if (!HasScreen()) return {};
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), FilterOf(fileType))
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), Q(folder), FilterOf(fileType))
         .toStdString();
 }
 
-std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName) {
+std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName, const std::string& folder) {
     if (ChooseSaveFile) return ChooseSaveFile(fileType, proposedName);
     if (!HasScreen()) return {};
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(QApplication::activeWindow(), QString(), Q(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FilterOf(fileType));
     if (fileType == "text/note") dialog.setDefaultSuffix(QStringLiteral("note"));

@@ -44,8 +44,10 @@ extern SavePrompt AskSave;
 // The dialogs' name filter for a file type ("楽譜 (*.note)").
 std::string NameFilter(const std::string& fileType);
 
-std::string OpenFileDialog(const std::string& fileType);
-std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName);
+// The platform's dialogs start in `folder` (when it is not empty).
+std::string OpenFileDialog(const std::string& fileType, const std::string& folder = "");
+std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName,
+                           const std::string& folder = "");
 SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation);
 
 }  // namespace FileDialogs

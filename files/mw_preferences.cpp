@@ -35,7 +35,7 @@ bool KeepIfDamaged(const std::string& path) {
 void MW::PrefFile(const std::string& mode) {
     if (mode == "save") {
         const PrefValues values{Left(), Top(), keyboardFlag, SL(0)->Value(), SL(1)->Value(), backFlag,
-                                GrovalModule::printerSetupStr};
+                                GrovalModule::printerSetupStr, scoreFolder, midiFolder};
         const std::string folder = PreferencesFolder();
         std::string error;
         if (!QDir().mkpath(QString::fromStdString(folder))) {
@@ -57,7 +57,7 @@ void MW::PrefFile(const std::string& mode) {
         return;
     }
     const PrefValues start{Left(), Top(), keyboardFlag, SL(0)->Value(), SL(1)->Value(), backFlag,
-                           GrovalModule::printerSetupStr};
+                           GrovalModule::printerSetupStr, scoreFolder, midiFolder};
     std::string problem;
     const PrefValues p = PrefFromJson(text, start, &problem);
     if (!problem.empty())
@@ -69,6 +69,8 @@ void MW::PrefFile(const std::string& mode) {
     SL(1)->SetValue(AsInt(p.Sl1Value));
     backFlag = p.backFlag;
     GrovalModule::printerSetupStr = p.printerSetupStr;
+    scoreFolder = p.scoreFolder;
+    midiFolder = p.midiFolder;
 }
 
 }  // namespace kv

@@ -1,12 +1,16 @@
 // Saving and loading scores on the main window: the save and open dialogs, the loader
 // that every way in shares, the loading indicator and files dropped on the window.
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "editing/staff_length.h"
 #include "files/changed_flag.h"
+#include "files/dialog_folders.h"
 #include "files/file_io.h"
 #include "files/key_names.h"
+#include "files/score_box.h"
 #include "files/score_documents.h"
 #include "files/score_line.h"
 #include "mainwindow/mw.h"
@@ -128,7 +132,7 @@ bool Busy(const MW& w) { return w.noteReading || w.playflag || w.repeatflag; }
 void MW::SaveFile() {
     MSB()->SetValue(0);
     const NoteFileText score = ScoreOf(*this);
-    const std::string path = FileDialogs::SaveFileDialog("text/note", EF(0)->Text());
+    const std::string path = FileDialogs::SaveFileDialog("text/note", EF(0)->Text(), ScoreDialogFolder(*this));
     if (path.empty()) return;
     std::string error;
     if (!WriteWholeFile(path, WriteNoteFileText(score) + "\n", error)) {
@@ -136,11 +140,17 @@ void MW::SaveFile() {
         return;
     }
     NoteChanged = false;
+    scoreFolder = FolderOfFile(path);
+    // Saved into the category shown, the score joins its list.
+    if (QFileInfo(QString::fromStdString(scoreFolder)).canonicalFilePath() ==
+        QFileInfo(QString::fromStdString(CategoryFolder(selectDB))).canonicalFilePath())
+        LBList();
 }
 
 void MW::OpenFile() {
-    const std::string path = FileDialogs::OpenFileDialog("text/note");
+    const std::string path = FileDialogs::OpenFileDialog("text/note", ScoreDialogFolder(*this));
     if (path.empty()) return;
+    scoreFolder = FolderOfFile(path);
     std::string text;
     if (!ReadScore(path, text)) return;
     LoadScoreText(*this, text, path, 0);

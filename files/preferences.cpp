@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -24,6 +25,24 @@ constexpr IntegerPref kIntegerPrefs[] = {
     {"MWLeft", &PrefValues::MWLeft},     {"MWTop", &PrefValues::MWTop},       {"keyboardFlag", &PrefValues::keyboardFlag},
     {"Sl0Value", &PrefValues::Sl0Value}, {"Sl1Value", &PrefValues::Sl1Value}, {"backFlag", &PrefValues::backFlag},
 };
+
+// The file's String members of folders, after the page setup.
+struct FolderPref {
+    const char* key;
+    std::string PrefValues::*value;
+};
+constexpr FolderPref kFolderPrefs[] = {
+    {"scoreFolder", &PrefValues::scoreFolder},
+    {"midiFolder", &PrefValues::midiFolder},
+};
+
+// A text as a JSON string literal, quotes included.
+std::string JsonString(const std::string& text) {
+    const QByteArray doc =
+        QJsonDocument(QJsonObject{{"v", QString::fromStdString(text)}}).toJson(QJsonDocument::Compact);
+    // {"v":"..."} -> "..."
+    return std::string(doc.constData() + 5, static_cast<size_t>(doc.size()) - 6);
+}
 
 void TakeInteger(const QJsonObject& o, const char* key, int64_t& into) {
     const QJsonValue v = o.value(QLatin1String(key));
@@ -83,11 +102,24 @@ void SalvageSetup(std::string_view text, std::string& into) {
     }
 }
 
+// A string member of a damaged text, when its literal is there whole.
+void SalvageString(std::string_view text, const char* key, std::string& into) {
+    const size_t i = ValueAfterName(text, key);
+    if (i == std::string_view::npos || text[i] != '"') return;
+    size_t end = i + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    if (end >= text.size()) return;
+    const std::string array = "[" + std::string(text.substr(i, end + 1 - i)) + "]";
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(array.data(), static_cast<qsizetype>(array.size())));
+    if (doc.isArray() && doc.array().at(0).isString()) into = doc.array().at(0).toString().toStdString();
+}
+
 // Every member that a text which is no JSON object still holds readable.
 PrefValues Salvage(std::string_view text, const PrefValues& start) {
     PrefValues p = start;
     for (const IntegerPref& m : kIntegerPrefs) SalvageInteger(text, m.key, p.*m.value);
     SalvageSetup(text, p.printerSetupStr);
+    for (const FolderPref& m : kFolderPrefs) SalvageString(text, m.key, p.*m.value);
     return p;
 }
 
@@ -96,14 +128,12 @@ PrefValues Salvage(std::string_view text, const PrefValues& start) {
 std::string PrefJson(const PrefValues& p) {
     // Written by hand so that the members keep their order.
     using plat::Str;
-    const QByteArray setup =
-        QJsonDocument(QJsonObject{{"v", QString::fromLatin1(Base64Lines(p.printerSetupStr).c_str())}})
-            .toJson(QJsonDocument::Compact);
-    // {"v":"..."} -> "..."
-    const std::string quoted(setup.constData() + 5, static_cast<size_t>(setup.size()) - 6);
-    return "{\"MWLeft\":" + Str(p.MWLeft) + ",\"MWTop\":" + Str(p.MWTop) + ",\"keyboardFlag\":" +
-           Str(p.keyboardFlag) + ",\"Sl0Value\":" + Str(p.Sl0Value) + ",\"Sl1Value\":" + Str(p.Sl1Value) +
-           ",\"backFlag\":" + Str(p.backFlag) + ",\"printerSetupStr\":" + quoted + "}";
+    std::string text = "{\"MWLeft\":" + Str(p.MWLeft) + ",\"MWTop\":" + Str(p.MWTop) + ",\"keyboardFlag\":" +
+                       Str(p.keyboardFlag) + ",\"Sl0Value\":" + Str(p.Sl0Value) + ",\"Sl1Value\":" +
+                       Str(p.Sl1Value) + ",\"backFlag\":" + Str(p.backFlag) +
+                       ",\"printerSetupStr\":" + JsonString(Base64Lines(p.printerSetupStr));
+    for (const FolderPref& m : kFolderPrefs) text += ",\"" + std::string(m.key) + "\":" + JsonString(p.*m.value);
+    return text + "}";
 }
 
 PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::string* problem) {
@@ -126,6 +156,8 @@ PrefValues PrefFromJson(std::string_view text, const PrefValues& start, std::str
         std::string bytes;
         if (FromBase64Lines(v.toString().toStdString(), bytes)) p.printerSetupStr = bytes;
     }
+    for (const FolderPref& m : kFolderPrefs)
+        if (const QJsonValue v = o.value(QLatin1String(m.key)); v.isString()) p.*m.value = v.toString().toStdString();
     return p;
 }
 

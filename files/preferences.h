@@ -1,7 +1,8 @@
 #pragma once
 // The preferences file: one compact JSON object in ~/.config/Kalvendora/Kalvendora.json
-// with the window position, the keyboard layout, the two sliders, the body style and the
-// printer page setup (Base64 in lines of 76 characters).
+// with the window position, the keyboard layout, the two sliders, the body style, the
+// printer page setup (Base64 in lines of 76 characters) and the folders last used for
+// scores and MIDI files.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,8 @@ struct PrefValues {
     int64_t Sl1Value = 7;
     int64_t backFlag = 0;
     std::string printerSetupStr;  // raw bytes
+    std::string scoreFolder;      // where the open and save dialogs of scores last were
+    std::string midiFolder;       // where the last MIDI file was written
     bool operator==(const PrefValues&) const = default;
 };
 

@@ -133,6 +133,8 @@ public:
     int64_t keySF = 0;              // accidental preference of the chord type
     std::string CordString;
     std::string selectDB;           // score-box category folder
+    std::string scoreFolder;        // folder of the score last opened or saved
+    std::string midiFolder;         // folder of the MIDI file last written
     plat::PicturePtr vline;
     plat::PicturePtr canvasBP;
     plat::PicturePtr canvasMasc;

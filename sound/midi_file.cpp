@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "files/dialog_folders.h"
 #include "files/file_io.h"
 #include "mainwindow/mw.h"
 #include "platform/resources.h"
@@ -103,7 +104,7 @@ void MW::SaveMidi() {
         plat::ReportProblem("MIDIファイルを作成できませんでした。" + error);
         return;
     }
-    const std::string chosen = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text());
+    const std::string chosen = FileDialogs::SaveFileDialog(kMidiFileType, EF(0)->Text(), MidiDialogFolder(*this));
     if (chosen.empty()) return;
     // The dialog asked about replacing the name it was given, not the one with ".mid".
     const std::string path = WithMidiExtension(chosen);
@@ -116,6 +117,7 @@ void MW::SaveMidi() {
         plat::ReportProblem("MIDIファイルを保存できませんでした。" + error);
         return;
     }
+    midiFolder = FolderOfFile(path);
     // The transport's scripts play and convert the file written last.
     if (!RecordLastMidiFile(path, error))
         plat::ReportProblem("MIDIファイルの場所を記録できませんでした（スクリプトは前のファイルを使います）。" + error);
