@@ -125,7 +125,7 @@ std::vector<Caption> CaptionsOf(plat::Control& c, const QWidget* window) {
             const int pitch = l->LineHeight() > 0 ? l->LineHeight() : QFontMetrics(w->font()).lineSpacing();
             const QRect room(at, w->size());
             out.push_back({&c, text, room, QRect(at, QSize(w->width(), lines * pitch - (pitch - QFontMetrics(w->font()).height()))),
-                           w->font(), color});
+                           w->font(), color, QColor()});
             return out;
         }
         const QRect room = l->TextRoom().translated(at);
@@ -316,8 +316,9 @@ TEST_F(WindowAsRead, EveryCaptionIsWholeInItsRoomAndUnderNoSibling) {
                 ++checked;
                 ExpectWhole(cap, Top());
                 // Fitted captions stay readable; a room that would need less is a layout fault.
-                if (dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::BevelButton*>(c))
+                if (dynamic_cast<plat::Label*>(c) || dynamic_cast<plat::BevelButton*>(c)) {
                     EXPECT_GE(cap.font.pixelSize(), 8) << Str(*c) << " \"" << cap.text.toStdString() << "\"";
+                }
             }
         }
         EXPECT_GT(checked, 90);
