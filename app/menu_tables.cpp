@@ -89,12 +89,7 @@ std::vector<MenuRow> GroupedRows(const std::string& headerName, const std::vecto
 
 MenuTable PatternMenu() {
     std::vector<std::string> texts;
-    const auto& titles = PatternTitles();
-    for (size_t i = 0; i < titles.size(); ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02zu", i);
-        texts.push_back(number + std::string("：") + titles[i]);
-    }
+    for (size_t i = 0; i < PatternTitles().size(); ++i) texts.push_back(PatternItemText(static_cast<int64_t>(i)));
     const std::vector<Group> metres = {
         {0, "2/2拍子", 5, true},  {5, "4/4拍子", 5, true},  {12, "8/8拍子", 5, true},
         {27, "3/4拍子", 5, true}, {30, "6/8拍子", 5, true}, {34, "その他の拍子", 5, true},
@@ -143,6 +138,14 @@ const std::vector<std::string>& PatternTitles() {
         "愛しのベルガモナーレ12/16", "アルファンブラの思いで16/16", "アルペジオ1", "アルペジオ2",
     };
     return titles;
+}
+
+std::string PatternItemText(int64_t n) {
+    const auto& titles = PatternTitles();
+    if (n < 0 || static_cast<size_t>(n) >= titles.size()) return "";
+    char number[24];
+    std::snprintf(number, sizeof number, "%02lld", static_cast<long long>(n));
+    return number + std::string("：") + titles[static_cast<size_t>(n)];
 }
 
 const std::vector<std::string>& ScaleNames() {

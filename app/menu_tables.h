@@ -37,6 +37,9 @@ const std::vector<MenuTable>& MenuBarTable();
 const std::vector<std::string>& PatternTitles();
 const std::vector<std::string>& ScaleNames();
 const std::vector<std::string>& ProgressionNames();
+// The item of pattern n (0 … 40) in the pattern menus, its two digits and title
+// ("08：愛の讃歌"); "" outside.
+std::string PatternItemText(int64_t n);
 
 // The quit item that the Linux menu bar adds to the File menu.
 inline constexpr const char* kQuitItemName = "FileQuit";

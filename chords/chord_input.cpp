@@ -1,7 +1,8 @@
 // Chord input bar by bar: the current chord written into the current bar by an
-// accompaniment pattern, the current bar moving on, and the staff paging on when the next
-// bar lies beyond the view.
+// accompaniment pattern, the current bar moving on, the staff growing to hold it, and the
+// staff paging on when the next bar lies beyond the view.
 #include "chords/patterns.h"
+#include "editing/staff_length.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/scroll_bar.h"
@@ -32,10 +33,14 @@ void MW::InCord1(int64_t pattern) { WritePatternBar(*this, pattern); }
 
 void MW::InCord(int64_t pattern) {
     WritePatternBar(*this, pattern);
+    plat::ScrollBar* msb = MSB();
+    // The staff holds the bar just written and a view after it, so that the bar can be
+    // scrolled to and the staff pages on beyond the end of its scroll range too.
+    const int64_t written = (msb ? msb->Value() / kBarWidth : 0) + preCord[0] - 1;
+    LengthenStaffTo(*this, written + kBarsInView);
     // The scroll handling moves the current bar with the staff, so the next press writes
     // the bar after the one just written; the staff pages until that bar is in view or
     // the staff can go no further.
-    plat::ScrollBar* msb = MSB();
     while (msb && NextBarBeyondView(*this)) {
         const int before = msb->Value();
         msb->SetValue(before + static_cast<int>(kPageStep));

@@ -48,7 +48,7 @@ void MW::CKBB_Action(plat::BevelButton& b) {
     if (Busy(*this) || i < 0 || i >= kChordRoots) return;
     MovePressed(CKBB(preKNBB), CKBB(i));
     preKNBB = i;
-    preNNBB = CordRootNote(i);
+    preNNBB = RootNoteByIndex(i);
     CordChange(preCNBB, preNNBB);
     SetLabel(CST(0), CordRootName(i));
     SetLabel(CST(3), CordSpellingCell(CordString, i));

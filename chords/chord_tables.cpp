@@ -8,6 +8,17 @@ namespace {
 
 constexpr int kRootNotes[kChordRoots] = {60, 61, 61, 62, 63, 63, 64, 65, 66, 66, 67, 68, 68, 57, 58, 58, 59};
 
+constexpr int kRootButtonLefts[kChordRoots] = {173, 192, 211, 230, 249, 266, 285, 304, 323,
+                                               342, 359, 378, 397, 416, 435, 454, 473};
+constexpr ChordButtonPlace kTypeButtons[kChordTypes] = {
+    {173, 331, 20, 26}, {192, 331, 20, 26}, {211, 331, 20, 26}, {230, 331, 22, 14}, {251, 331, 22, 14},
+    {272, 331, 26, 14}, {296, 331, 36, 14}, {331, 331, 28, 14}, {359, 331, 31, 14}, {389, 331, 22, 14},
+    {410, 331, 22, 14}, {431, 331, 30, 14}, {460, 331, 34, 14}, {493, 331, 28, 14}, {520, 331, 31, 14},
+    {550, 331, 24, 14}, {573, 331, 25, 14}, {230, 344, 28, 13}, {257, 344, 26, 13}, {281, 344, 28, 13},
+    {308, 344, 31, 13}, {338, 344, 33, 13}, {370, 344, 33, 13}, {402, 344, 26, 13}, {427, 344, 34, 13},
+    {460, 344, 39, 13}, {498, 344, 37, 13}, {534, 344, 31, 13}, {564, 344, 34, 13},
+};
+
 bool ValidType(int64_t type) { return type >= 0 && type < kChordTypes; }
 bool ValidRoot(int64_t root) { return root >= 0 && root < kChordRoots; }
 
@@ -24,7 +35,7 @@ std::string CordRootName(int64_t rootIndex) {
     return ValidRoot(rootIndex) ? plat::NthField(CordRootTable, ",", rootIndex + 1) : std::string();
 }
 
-int64_t CordRootNote(int64_t rootIndex) { return ValidRoot(rootIndex) ? kRootNotes[rootIndex] : 0; }
+int64_t RootNoteByIndex(int64_t rootIndex) { return ValidRoot(rootIndex) ? kRootNotes[rootIndex] : 0; }
 
 std::string CordTypeText(int64_t type) {
     return ValidType(type) ? plat::NthField(CordTypeTable, ",", type + 1) : std::string();
@@ -35,6 +46,19 @@ std::string CordTensionText(int64_t type) {
 }
 
 std::string CordQualityText(int64_t type) { return CordTypeText(type) + CordTensionText(type); }
+
+ChordButtonPlace CordRootButtonPlace(int64_t rootIndex) {
+    if (!ValidRoot(rootIndex)) return {};
+    return {kRootButtonLefts[rootIndex], 306, 20, 24};
+}
+
+std::string CordTypeCaption(int64_t type) {
+    if (type == 0) return "M";
+    if (type == 13) return "Sus4";
+    return CordQualityText(type);
+}
+
+ChordButtonPlace CordTypeButtonPlace(int64_t type) { return ValidType(type) ? kTypeButtons[type] : ChordButtonPlace{}; }
 
 // clang-format off
 const std::array<std::array<int8_t, kChordVoices>, kChordTypes> CordVoicingTable = {{
@@ -65,8 +89,8 @@ const std::array<std::array<int8_t, kChordVoices>, kChordTypes> CordVoicingTable
     {-5, 0, 3, 7, 9, 14, 15, 19},  // 24 m6(9)
     {-5, 0, 3, 7, 10, 14, 17, 22},  // 25 m7(11)
     {-5, 0, 4, 7, 10, 14, 18, 22},  // 26 7(+11)
-    {-5, 0, 4, 7, 10, 14, 17, 21},  // 27 7(13)
-    {-5, 0, 4, 7, 10, 14, 17, 20},  // 28 7(-13)
+    {-5, 0, 4, 7, 10, 14, 21, 22},  // 27 7(13)
+    {-5, 0, 4, 7, 10, 14, 20, 22},  // 28 7(-13)
 }};
 
 const std::array<const char*, kChordTypes> CordSpellingTable = {
@@ -97,8 +121,8 @@ const std::array<const char*, kChordTypes> CordSpellingTable = {
     "C Eb G A D,C# E G# A# D#,Db E Ab Bb Eb,D F A B E,D# F# A# C F,Eb Gb Bb C F,E G B C# F#,F Ab C D G,F# A C# D# G#,Gb A Db Eb Ab,G Bb D E A,G# B D# F A#,Ab B Eb F Bb,A C E F# B,A# C# F G C,Bb Db F G C,B D Gb Ab Db",  // 24 m6(9)
     "C Eb G Bb D F,C# E G# B D# F#,Db E Ab B Eb Gb,D F A C E G,D# F# A# C# F G#,Eb Gb Bb Db F Ab,E G B D F# A,F Ab C Eb G Bb,F# A C# E G# B,Gb A Db E Ab B,G Bb D F A C,G# B D# F# A# C#,Ab B Eb Gb Bb Db,A C E G B D,A# C# F G# C D#,Bb Db F Ab C Eb,B D Gb A Db E",  // 25 m7(11)
     "C E G Bb D Gb,C# F G# B D# G,Db F Ab B Eb G,D F# A C E G#,D# G A# C# F A,Eb G Bb Db F A,E G# B D F# A#,F A C Eb G B,F# A# C# E G# C,Gb Bb Db E Ab C,G B D F A C#,G# C D# F# A# D,Ab C Eb Gb Bb D,A C# E G B D#,A# D F G# C E,Bb D F Ab C E,B D# F# A C# F",  // 26 7(+11)
-    "C E G Bb D F A,C# F G# B D# F# A#,Db F Ab B Eb Gb Bb,D Gb A C E G B,D# G Bb C# F G# C,Eb G Bb Db F Ab C,E Ab B D Gb A Db,F A C Eb G Bb D,F# A# C# E G# B D#,Gb Bb Db E Ab B Eb,G B D F A C E,G# C D# F# A# C# F,Ab C Eb Gb Bb Db F,A Db E G B D Gb,A# D F G# C D# G,Bb D F Ab C Eb G,B Eb Gb A Db E Ab",  // 27 7(13)
-    "C E G Bb D F Ab,C# F G# B D# F# A,Db F Ab B Eb Gb A,D Gb A C E G Bb,D# G A# C# F G# B,Eb G Bb Db F Ab B,E Ab B D Gb A C,F A C Eb G Bb Db,F# A# C# E G# B D,Gb Bb Db E Ab B D,G B D F A C Eb,G# C D# F# A# C# E,Ab C Eb Gb Bb Db E,A Db E G B D F,A# D F G# C D# F#,Bb D F Ab C Eb Gb,B Eb Gb A Db E G",  // 28 7(-13)
+    "C E G Bb D A,C# F G# B D# A#,Db F Ab B Eb Bb,D Gb A C E B,D# G Bb C# F C,Eb G Bb Db F C,E Ab B D Gb Db,F A C Eb G D,F# A# C# E G# D#,Gb Bb Db E Ab Eb,G B D F A E,G# C D# F# A# F,Ab C Eb Gb Bb F,A Db E G B Gb,A# D F G# C G,Bb D F Ab C G,B Eb Gb A Db Ab",  // 27 7(13)
+    "C E G Bb D Ab,C# F G# B D# A,Db F Ab B Eb A,D Gb A C E Bb,D# G A# C# F B,Eb G Bb Db F B,E Ab B D Gb C,F A C Eb G Db,F# A# C# E G# D,Gb Bb Db E Ab D,G B D F A Eb,G# C D# F# A# E,Ab C Eb Gb Bb E,A Db E G B F,A# D F G# C F#,Bb D F Ab C Gb,B Eb Gb A Db G",  // 28 7(-13)
 };
 // clang-format on
 

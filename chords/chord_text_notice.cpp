@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "chords/chord_tables.h"
 #include "mainwindow/mw.h"
 #include "platform/timer.h"
 
@@ -33,6 +34,24 @@ std::string StaffFullMessage(size_t symbols, size_t written) {
     return "コード進行は " + std::to_string(symbols) + " 小節ありますが、楽譜に入るのは " +
            std::to_string(written) + " 小節までです。残りの " + std::to_string(symbols - written) +
            " 小節は楽譜に書き込まれていません（コード進行の文字はそのまま残っています）。";
+}
+
+std::string UnreadSymbolsMessage(const std::vector<std::string>& unread) {
+    constexpr size_t kShown = 5;
+    std::string shown;
+    for (size_t i = 0; i < unread.size() && i < kShown; ++i) shown += "「" + unread[i] + "」";
+    if (unread.size() > kShown) shown += "ほか " + std::to_string(unread.size() - kShown) + " 個";
+    std::string roots, types;
+    for (int64_t i = 0; i < kChordRoots; ++i) roots += (i ? " " : "") + CordRootName(i);
+    for (int64_t t = 1; t < kChordTypes; ++t) types += (t > 1 ? " " : "") + CordQualityText(t);
+    return "読み取れないコード記号が " + std::to_string(unread.size()) + " 個ありました：" + shown +
+           "。その小節は、読み取れない根音を C、読み取れない種類をメジャーとして書き込んでいます。"
+           "コード記号は根音（" + roots + "）のあとにコードページの種類（なし＝メジャー、" + types +
+           "）を続けて書きます。";
+}
+
+std::string NoSymbolsMessage() {
+    return "コード進行にコード記号がないため、変換するものがありません。楽譜はそのままです。";
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -12,5 +13,10 @@ void TellChordText(const std::string& message);
 
 // The message for a progression of `symbols` bars of which only `written` fit on the staff.
 std::string StaffFullMessage(size_t symbols, size_t written);
+// The message for a text with unreadable symbols (ASCII forms, in order): how many, the
+// first few, what their bars hold, and the chord page's notation.
+std::string UnreadSymbolsMessage(const std::vector<std::string>& unread);
+// The message for a text without chord symbols, which converts nothing.
+std::string NoSymbolsMessage();
 
 }  // namespace kv

@@ -51,7 +51,12 @@ void MW::ChangeCordToNote(const std::string& text) {
         CordChange(chords[i].type, chords[i].root);
         InCord1(cordPat);
     }
-    if (written < chords.size()) TellChordText(StaffFullMessage(chords.size(), written));
+    // What did not go as written is said every time, in one message.
+    std::string said;
+    if (written < chords.size()) said = StaffFullMessage(chords.size(), written);
+    const std::vector<std::string> unread = UnreadChordSymbols(text);
+    if (!unread.empty()) said += (said.empty() ? "" : "\n\n") + UnreadSymbolsMessage(unread);
+    if (!said.empty()) TellChordText(said);
 }
 
 void MW::MCBB_Action(plat::BevelButton& /*b*/) {
@@ -59,6 +64,11 @@ void MW::MCBB_Action(plat::BevelButton& /*b*/) {
     plat::TextField* field = EFC();
     if (!field) return;
     const std::string text = field->Text();
+    // A text without symbols converts nothing: the score stays as it is.
+    if (ChordSymbolFields(text).empty()) {
+        TellChordText(NoSymbolsMessage());
+        return;
+    }
     if (!MayReplaceScore(*this)) return;
     ClearNotes();
     ChangeCordToNote(text);

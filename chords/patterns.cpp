@@ -1,7 +1,5 @@
 #include "chords/patterns.h"
 
-#include <cstdio>
-
 #include "app/menu_tables.h"
 #include "platform/text.h"
 #include "score/staff_geometry.h"
@@ -140,24 +138,15 @@ std::vector<PatternNote> PatternNotes(int64_t n, std::span<const int64_t> voices
     std::vector<PatternNote> notes;
     for (const PatternStep& s : CordPatternSteps(n)) {
         if (s.voice < 0 || static_cast<size_t>(s.voice) >= voices.size()) continue;
-        notes.push_back({s.position + kBarWidth * bar, FoldIntoStaff(voices[static_cast<size_t>(s.voice)] + s.shift),
-                         s.ve, s.dr});
+        notes.push_back({s.position + kBarWidth * bar, voices[static_cast<size_t>(s.voice)] + s.shift, s.ve, s.dr});
     }
     return notes;
 }
 
-std::string PatternDigits(int64_t n) {
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%02lld", static_cast<long long>(n));
-    return digits;
-}
-
 namespace {
 
-// A pattern's item in the canvas menu.
-std::string CanvasItemText(int64_t n) {
-    return PatternDigits(n) + "：" + PatternTitles()[static_cast<size_t>(n)] + (n == 4 ? " " : "");
-}
+// A pattern's item in the canvas menu: its menu-bar item, item 04 with a trailing blank.
+std::string CanvasItemText(int64_t n) { return PatternItemText(n) + (n == 4 ? " " : ""); }
 
 }  // namespace
 

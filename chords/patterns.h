@@ -38,7 +38,8 @@ const std::vector<PatternStep>& CordPatternSteps(int64_t n);
 // The highest and lowest pitches the staff writes (C8, A0).
 constexpr int64_t kChordHighestPitch = 108;
 constexpr int64_t kChordLowestPitch = 21;
-// A pitch moved by octaves into kChordLowestPitch … kChordHighestPitch.
+// A pitch moved by octaves into kChordLowestPitch … kChordHighestPitch: what a chord
+// writer puts on the staff for it.
 int64_t FoldIntoStaff(int64_t pitch);
 
 // One note (or rest) a pattern writes.
@@ -50,13 +51,10 @@ struct PatternNote {
     bool operator==(const PatternNote&) const = default;
 };
 // The notes of pattern n for the chord `voices` in bar `bar`, in creation order: each
-// step at x = position + 144 × bar with its voice's note plus its shift, folded into the
-// staff's range. A step whose voice the chord lacks writes nothing; a pattern outside
+// step at x = position + 144 × bar with its voice's note plus its shift (InScore1 folds
+// it into the staff's range as it writes it). A step whose voice the chord lacks writes nothing; a pattern outside
 // 0 … 40 writes nothing.
 std::vector<PatternNote> PatternNotes(int64_t n, std::span<const int64_t> voices, int64_t bar);
-
-// The two digits of a pattern number ("08").
-std::string PatternDigits(int64_t n);
 
 // The pattern canvas's menu, top to bottom: the title "伴奏パターン", separators "-" and the
 // 41 pattern items "00：コード" … "40：アルペジオ2" (item 04 ends in a blank).

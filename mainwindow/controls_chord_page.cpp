@@ -2,6 +2,7 @@
 // position group, the chord-input and convert buttons, the pattern picture and the
 // chord-progression text.
 
+#include "chords/chord_tables.h"
 #include "mainwindow/construction_rows.h"
 #include "pictures/pictures.h"
 
@@ -14,51 +15,36 @@ void AddChordPageRows(std::vector<ConstructionRow>& rows) {
     rows.push_back(Row("GB", 1, {49, 296, 45, 60}, "NPP", kPage, 61,
                        {.visible = false, .fontName = "Osaka", .fontSize = 10, .caption = ""}));
 
-    // Roots: "C,C#,Db,D,D#,Eb,E,F,F#,Gb,G,G#,Ab,A,A#,Bb,B".
-    struct Root {
-        const char* caption;
-        int left;
+    // Roots, captions and places from the chord tables; the accidentals' captions are
+    // smaller, the naturals other than C bold.
+    struct RootStyle {
         double size;
         bool bold;
         int tab;
     };
-    const Root roots[17] = {{"C", 173, 12, false, 59},  {"C#", 192, 12, false, 1}, {"Db", 211, 12, false, 2},
-                            {"D", 230, 12, true, 3},    {"D#", 249, 11, false, 4}, {"Eb", 266, 12, false, 5},
-                            {"E", 285, 12, true, 6},    {"F", 304, 12, true, 7},   {"F#", 323, 12, false, 8},
-                            {"Gb", 342, 12, false, 9},  {"G", 359, 12, true, 10},  {"G#", 378, 11, false, 11},
-                            {"Ab", 397, 11, false, 12}, {"A", 416, 12, true, 13},  {"A#", 435, 11, false, 14},
-                            {"Bb", 454, 12, false, 15}, {"B", 473, 12, true, 16}};
-    for (int i = 0; i < 17; ++i) {
-        const Root& r = roots[i];
-        rows.push_back(Row("CKBB", i, {r.left, 306, 20, 24}, "NPP", kPage, r.tab,
+    const RootStyle roots[kChordRoots] = {{12, false, 59}, {12, false, 1}, {12, false, 2},  {12, true, 3},
+                                          {11, false, 4},  {12, false, 5}, {12, true, 6},   {12, true, 7},
+                                          {12, false, 8},  {12, false, 9}, {12, true, 10},  {11, false, 11},
+                                          {11, false, 12}, {12, true, 13}, {11, false, 14}, {12, false, 15},
+                                          {12, true, 16}};
+    for (int i = 0; i < kChordRoots; ++i) {
+        const RootStyle& r = roots[i];
+        const ChordButtonPlace at = CordRootButtonPlace(i);
+        rows.push_back(Row("CKBB", i, {at.left, at.top, at.width, at.height}, "NPP", kPage, r.tab,
                            {.allowFocus = i == 0, .fontName = "Osaka", .fontSize = r.size, .bold = r.bold,
-                            .underline = false, .caption = r.caption, .backgroundColor = Rgb(0x000000),
+                            .underline = false, .caption = CordRootName(i), .backgroundColor = Rgb(0x000000),
                             .hasBackgroundColor = false, .captionAlignment = 3,
                             .captionPosition = i == 1 ? 0 : 1, .captionDelta = 0, .iconAlignment = 0,
                             .bevelStyle = 0, .menuStyle = 0, .value = i == 0 ? 1 : 0}));
     }
 
-    // Types, by chord-type code.
-    struct Type {
-        const char* caption;
-        Rect rect;
-        int tab;
-    };
-    const Type types[29] = {
-        {"M", {173, 331, 20, 26}, 52},      {"m", {192, 331, 20, 26}, 17},      {"7", {211, 331, 20, 26}, 18},
-        {"M7", {230, 331, 22, 14}, 19},     {"m7", {251, 331, 22, 14}, 20},     {"mM7", {272, 331, 26, 14}, 21},
-        {"m7(-5)", {296, 331, 36, 14}, 22}, {"7(-5)", {331, 331, 28, 14}, 23},  {"7(+5)", {359, 331, 31, 14}, 24},
-        {"6", {389, 331, 22, 14}, 25},      {"m6", {410, 331, 22, 14}, 26},     {"add9", {431, 331, 30, 14}, 27},
-        {"madd9", {460, 331, 34, 14}, 28},  {"Sus4", {493, 331, 28, 14}, 29},   {"7sus4", {520, 331, 31, 14}, 30},
-        {"aug", {550, 331, 24, 14}, 31},    {"dim", {573, 331, 25, 14}, 32},    {"dim7", {230, 344, 28, 13}, 33},
-        {"7(9)", {257, 344, 26, 13}, 34},   {"7(-9)", {281, 344, 28, 13}, 35},  {"7(+9)", {308, 344, 31, 13}, 36},
-        {"M7(9)", {338, 344, 33, 13}, 37},  {"m7(9)", {370, 344, 33, 13}, 38},  {"6(9)", {402, 344, 26, 13}, 39},
-        {"m6(9)", {427, 344, 34, 13}, 40},  {"m7(11)", {460, 344, 39, 13}, 41}, {"7(+11)", {498, 344, 37, 13}, 42},
-        {"7(13)", {534, 344, 31, 13}, 43},  {"7(-13)", {564, 344, 34, 13}, 44}};
-    for (int i = 0; i < 29; ++i) {
-        rows.push_back(Row("CTBB", i, types[i].rect, "NPP", kPage, types[i].tab,
+    // Types, by chord-type code, captions and places from the chord tables; their tab
+    // stops follow one another from 17, "M" at 52.
+    for (int i = 0; i < kChordTypes; ++i) {
+        const ChordButtonPlace at = CordTypeButtonPlace(i);
+        rows.push_back(Row("CTBB", i, {at.left, at.top, at.width, at.height}, "NPP", kPage, i == 0 ? 52 : 16 + i,
                            {.allowFocus = false, .fontName = "Osaka", .fontSize = 9, .bold = true,
-                            .underline = false, .caption = types[i].caption,
+                            .underline = false, .caption = CordTypeCaption(i),
                             .backgroundColor = Rgb(0x000000), .hasBackgroundColor = false,
                             .captionAlignment = 3, .captionPosition = 1, .captionDelta = 0,
                             .iconAlignment = 0, .bevelStyle = 0, .menuStyle = 0,

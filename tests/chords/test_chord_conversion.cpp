@@ -86,16 +86,91 @@ TEST_F(ChordConversion, EmptyAndUnknownSymbolsWriteTheirOwnBars) {
     ASSERT_NE(cMajor, aMajor);
     ASSERT_NE(aMinor, aMajor);
 
+    ASSERT_TRUE(messages.empty());
+
     Convert(" C  | Cmaj7 add9 Amaug CM Dｍ ");
     EXPECT_EQ(w->preCord[0], 9);
     for (int64_t k : {0, 1, 2, 3, 4, 7}) EXPECT_EQ(Bar(k), cMajor) << k;
     EXPECT_EQ(Bar(5), aMajor);  // "add9" is root A with the quality "dd9"
     EXPECT_EQ(Bar(6), aMajor);
     EXPECT_EQ(Bar(8), dMinor);
+    // Then it says which symbols it could not read, naming the page's notation.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("4 個"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("「|」「Cmaj7」「add9」「Amaug」。"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(" M7 "), std::string::npos);
+    EXPECT_NE(messages[0].find(" m7(-5) "), std::string::npos);
+}
 
-    Convert("   ");
-    EXPECT_EQ(Count(), 0);
-    EXPECT_EQ(w->preCord[0], 0);
+TEST_F(ChordConversion, UnreadSymbolsAreSaidEveryTimeTheFirstFewByName) {
+    const std::string text = "Cmaj7 Xyz H7 Am7🎵 C Dm7 E♭ Fmaj G7 X Y";
+    Convert(text);
+    EXPECT_EQ(w->preCord[0], 11);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("8 個"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("「Cmaj7」「Xyz」「H7」「Am7🎵」「E♭」ほか 3 個"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("Fmaj"), std::string::npos);
+    Convert(text);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], messages[0]);
+    EXPECT_EQ(w->EFC()->Text(), text);
+}
+
+TEST_F(ChordConversion, ATextWithoutSymbolsChangesNothingAsksNothingAndSaysSo) {
+    w->ChangeNuvik("C494 D494 E494");
+    int asked = 0;
+    FileDialogs::AskSave = [&asked](const std::string&, const std::string&) {
+        ++asked;
+        return FileDialogs::SaveAnswer::Cancel;
+    };
+    for (const char* text : {"", " ", "   ", "　　", " 　 "}) {
+        SCOPED_TRACE(text);
+        messages.clear();
+        w->NoteChanged = true;  // unsaved: a conversion would ask first
+        Convert(text);
+        EXPECT_EQ(Count(), 3);
+        EXPECT_EQ(w->ICV(1)->note(), "C494");
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(w->NoteChanged);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("コード記号がない"), std::string::npos) << messages[0];
+    }
+    Convert("C");  // a text with a symbol asks
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Count(), 3);
+    FileDialogs::AskSave = nullptr;
+}
+
+TEST_F(ChordConversion, FullWidthTextWritesTheBarsOfItsAsciiForm) {
+    w->pChange(0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ｃ Ａｍ Ｄｍ７ Ｇ７", "C Am Dm7 G7"},
+        {"C　Am　F", "C Am F"},
+        {"Ｆ＃ｍ７（－５）　ＢｂＭ７", "F#m7(-5) BbM7"},
+    };
+    for (const auto& [typed, ascii] : cases) {
+        SCOPED_TRACE(typed);
+        Convert(ascii);
+        const int64_t bars = w->preCord[0];
+        std::vector<std::vector<std::string>> expected;
+        for (int64_t k = 0; k < bars; ++k) expected.push_back(Bar(k));
+        Convert(typed);
+        EXPECT_EQ(w->preCord[0], bars);
+        for (int64_t k = 0; k < bars; ++k) EXPECT_EQ(Bar(k), expected[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(w->EFC()->Text(), typed);  // the text stays as typed
+    }
+    EXPECT_EQ(w->preCord[0], 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChordConversion, ThirteenthChordsHoldTheirThirteenth) {
+    w->pChange(0);  // voices 1 … 6 as whole notes
+    Convert("C7(13) C7(-13) G7(13)");
+    EXPECT_EQ(ClassesOfBar(0), (std::set<int64_t>{0, 4, 7, 10, 2, 9}));  // C E G Bb D A
+    EXPECT_EQ(ClassesOfBar(1), (std::set<int64_t>{0, 4, 7, 10, 2, 8}));  // … Ab
+    EXPECT_EQ(ClassesOfBar(2), (std::set<int64_t>{7, 11, 2, 5, 9, 4}));  // G B D F A E
+    // The 13th sounds: A5 (81) is in the exported file, note on at velocity 75.
+    EXPECT_NE(w->MadeMidi().find("90514B"), std::string::npos);
 }
 
 TEST_F(ChordConversion, TheConversionMarksTheScoreWhateverItsSize) {
@@ -160,6 +235,8 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         {12, 2, "名曲のコード進行01(この胸のときめきを)", 9, 8},
         {0, 4, "メジャースリー(思い出のグリーングラス)", 8, 86},  // beyond the 72 bars of the staff
     };
+    // Of all the songs only the two clichés hold symbols that the tables lack ("|", "add9",
+    // "Cmaj7", "Amaug"), and they say so.
     for (const SongCase& c : cases) {
         SCOPED_TRACE(c.title);
         messages.clear();
@@ -171,8 +248,15 @@ TEST_F(ChordConversion, MenuItemsWriteTheirDrawnSongs) {
         EXPECT_EQ(w->preCord[0], c.bars);
         EXPECT_FALSE(NotesOfBar(c.bars - 1).empty());
         EXPECT_LT(LastLeft(), 120 + 144 * c.bars);
-        EXPECT_TRUE(messages.empty());
+        if (c.item == 10) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find("8 個"), std::string::npos) << messages[0];
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
     }
+    for (const ProgressionPreset& p : ProgressionPresets())
+        EXPECT_EQ(UnreadChordSymbols(p.chords).empty(), p.item != 10 || p.firstDraw > 1) << p.title;
 }
 
 TEST_F(ChordConversion, EveryBarOfTheLongestSongIsInThePlaybackSchedule) {

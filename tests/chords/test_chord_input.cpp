@@ -63,8 +63,8 @@ TEST_F(ChordWindow, PagingKeepsTheBarJustWrittenAndWritesTheNextOneAfterIt) {
         {0, 6, 720, 2, 1},      // written beyond the view's last whole bar
         {0, 12, 1440, 3, 2},    // far right of the view: paged until the next bar is in view
         {0, -2, 0, -1, -2},     // left of the view
-        {8928, 5, 9504, 2, 1},  // only four bars left to scroll
-        {9504, 5, 9504, 6, 5},  // the end of the staff: nothing moves
+        {8928, 5, 9648, 1, 0},  // near the end: the staff grows to page on
+        {9504, 5, 10224, 1, 0}, // at the end of the staff too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scroll " << c.scroll << " bar " << c.bar);
@@ -84,6 +84,24 @@ TEST_F(ChordWindow, PagingKeepsTheBarJustWrittenAndWritesTheNextOneAfterIt) {
         for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(w->ICV(static_cast<int64_t>(i) + 1), written[i]);
         EXPECT_EQ(w->ICV(5)->Left() - w->ICV(1)->Left(), 144);
     }
+}
+
+TEST_F(ChordWindow, EveryBarWrittenAtTheEndOfTheStaffCanBeScrolledTo) {
+    w->MSB()->SetValue(w->MSB()->Maximum());
+    w->preCord[0] = 5;  // the last bar
+    for (int press = 0; press < 12; ++press) Enter();
+    // Twelve bars from the staff's last one, each in the scroll range and written once.
+    const int64_t first = 9504 / 144 + 5;
+    const int64_t scroll = w->MSB()->Value();
+    for (int64_t bar = first; bar < first + 12; ++bar) {
+        SCOPED_TRACE(bar);
+        EXPECT_LE((bar - 5) * 144, w->MSB()->Maximum());
+        int64_t notes = 0;
+        for (int64_t i = 1; kv::NoteCV* n = w->ICV(i); ++i)
+            if (n->Left() + scroll >= 120 + 144 * bar && n->Left() + scroll < 264 + 144 * bar) ++notes;
+        EXPECT_EQ(notes, 4);
+    }
+    EXPECT_EQ(Count(), 48);
 }
 
 TEST_F(ChordWindow, ChordInputMarksTheScoreFromItsFirstBarAndKeepsAnEarlierMark) {
@@ -150,6 +168,11 @@ TEST_F(ChordWindow, NoNoteAboveTheStaffIsWrittenOrSounded) {
         EXPECT_NE(n->Top(), 213) << i;
         EXPECT_FALSE(n->note().empty());
     }
+    EXPECT_EQ(w->ICV(13)->noteNo(), 108);  // voice 2 + 48 = 132, folded to C8
+    w->InScore1(136, 133, "9", "4");
+    EXPECT_EQ(w->ICV(14)->noteNo(), 97);
+    w->InScore1(136, 20, "9", "4");
+    EXPECT_EQ(w->ICV(15)->noteNo(), 32);
 }
 
 TEST_F(ChordWindow, ANoteIsSpelledByTheKeySignature) {

@@ -74,25 +74,23 @@ TEST(Patterns, NotesOfAPatternStandInTheirBarWithTheirVoices) {
     for (int64_t pattern : {-1, 41, 100}) EXPECT_TRUE(kv::PatternNotes(pattern, kCMajor, 0).empty());
 }
 
-TEST(Patterns, PitchesAboveTheStaffFoldDownByOctaves) {
-    // Pattern 40 climbs to voice 2 + 48: 112 for C major, folded to 100.
+TEST(Patterns, PitchesAreTheVoicesAndShiftsAndFoldOnlyWhereWritten) {
+    // Pattern 40 climbs to voice 2 + 48: 112 for C major, which InScore1 folds to 100.
     EXPECT_EQ(Pitches(kv::PatternNotes(40, kCMajor, 0)),
-              (std::vector<int64_t>{60, 67, 72, 76, 79, 84, 88, 91, 96, 100, 103, 108, 100}));
-    // G# major high: voice 2 is 84, and 84 + 48 = 132 folds to 108.
+              (std::vector<int64_t>{60, 67, 72, 76, 79, 84, 88, 91, 96, 100, 103, 108, 112}));
     const kv::ChordVoices high = kv::CordVoicing(0, 68, 1);
-    EXPECT_EQ(kv::PatternNotes(40, high, 0).back(), (PatternNote{224, 108, "9", "4"}));
-    // No chord of the page, in any pattern, writes outside A0 … C8.
-    for (int64_t root = 0; root < kv::kChordRoots; ++root)
-        for (int64_t type = 0; type < kv::kChordTypes; ++type)
-            for (int64_t fP = -1; fP <= 1; ++fP)
-                for (int64_t pattern = 0; pattern < kv::kChordPatterns; ++pattern)
-                    for (const PatternNote& n :
-                         kv::PatternNotes(pattern, kv::CordVoicing(type, kv::CordRootNote(root), fP), 3)) {
-                        ASSERT_GE(n.pitch, 21);
-                        ASSERT_LE(n.pitch, 108);
-                    }
+    EXPECT_EQ(kv::PatternNotes(40, high, 0).back(), (PatternNote{224, 132, "9", "4"}));
+    // The fold keeps the pitch class and lands inside A0 … C8.
+    for (int64_t pitch = 0; pitch <= 140; ++pitch) {
+        const int64_t folded = kv::FoldIntoStaff(pitch);
+        EXPECT_GE(folded, 21) << pitch;
+        EXPECT_LE(folded, 108) << pitch;
+        EXPECT_EQ(folded % 12, pitch % 12) << pitch;
+        if (pitch >= 21 && pitch <= 108) {
+            EXPECT_EQ(folded, pitch);
+        }
+    }
     EXPECT_EQ(kv::FoldIntoStaff(133), 97);
-    EXPECT_EQ(kv::FoldIntoStaff(108), 108);
     EXPECT_EQ(kv::FoldIntoStaff(20), 32);
 }
 
