@@ -19,7 +19,10 @@ namespace {
 
 // The characters chord symbols are written with, the blank included.
 constexpr std::string_view kChordKeys = "ABCDEFGMabdgimsu1345679#+-( )";
-constexpr char kBackspace = 8, kLeftArrow = 28, kRightArrow = 29;
+// Editing keys: Backspace, the arrows, Home and End; and the characters that Ctrl+A,
+// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type (Home and Ctrl+A, End and Ctrl+D share theirs).
+constexpr std::string_view kEditingKeys = "\x08\x1c\x1d\x1e\x1f\x01\x04\x03\x16\x18\x1a";
+
 // The bar of the score that the current bar is, counted from the staff's start.
 int64_t CurrentScoreBar(MW& w) {
     plat::ScrollBar* msb = w.MSB();
@@ -36,8 +39,10 @@ void MW::EFC_TextChange(plat::TextField& f) {
 void MW::EFC_Open(plat::TextField& /*f*/) {}
 
 bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& key) {
-    if (key.size() == 1 && (key[0] == kBackspace || key[0] == kLeftArrow || key[0] == kRightArrow)) return false;
-    return key.size() != 1 || kChordKeys.find(key[0]) == std::string_view::npos;
+    // A full-width character counts as its ASCII form, as the conversion reads it.
+    const std::string ascii = AsciiChordText(key);
+    if (ascii.size() != 1) return true;
+    return kChordKeys.find(ascii[0]) == std::string_view::npos && kEditingKeys.find(ascii[0]) == std::string_view::npos;
 }
 
 void MW::ChangeCordToNote(const std::string& text) {

@@ -8,6 +8,8 @@
 #include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
 #include "platform/keyboard.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
 #include "platform/note_player.h"
 
 namespace kv {
@@ -40,15 +42,25 @@ void ReleaseKey(MW& w, const ComputerKey& k) {
     held.reset();
 }
 
+// A key typed into the window's text entries (title, comment, chord progression) is text
+// and plays nothing.
+bool TypingText(const MW& w) {
+    const plat::Control* entries[] = {w.EF(0), w.EF(1), w.EFC()};
+    for (const plat::Control* c : entries)
+        if (c && c->HasFocus()) return true;
+    return false;
+}
+
 }  // namespace
 
 void MW::Ti0_Action(plat::Timer& /*t*/) {
-    // The keys play only while this window is the active one: a key typed into a dialog or
-    // another window counts as up, so a key held when the window stops being active ends.
-    const bool active = IsActive();
+    // The keys play only while this window is the active one and no text entry of it holds
+    // the focus: a key typed into a dialog, another window or a text counts as up, so a key
+    // held when the window stops being active ends.
+    const bool keysPlay = IsActive() && !TypingText(*this);
     for (const ComputerKey& k : ComputerKeyMap) {
         const size_t f = static_cast<size_t>(k.flagIndex);
-        const bool down = active && IsDown(*this, k);
+        const bool down = keysPlay && IsDown(*this, k);
         if (down && flag[f]) {
             if (std::optional<int64_t> pitch = KeyPitch(*this, kComputerKeyPlayer, k.note))
                 flagNote[f] = ComputerKeyNote{*pitch, StartKeyNote(*this, kComputerKeyPlayer, *pitch, kComputerKeyVelocity)};
@@ -56,7 +68,7 @@ void MW::Ti0_Action(plat::Timer& /*t*/) {
             flag[f] = false;
             continue;
         }
-        if (!(active && IsDown(*this, k)) && !flag[f]) {
+        if (!(keysPlay && IsDown(*this, k)) && !flag[f]) {
             ReleaseKey(*this, k);
             flag[f] = true;
         }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QRect>
@@ -281,6 +282,11 @@ void Control::RefreshNow() {
 
 void Control::SetFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const {
+    QWidget* focus = QApplication::focusWidget();
+    return widget_ && focus && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 
 void Control::Close() {

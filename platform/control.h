@@ -72,6 +72,8 @@ public:
     // Redraws the control before returning.
     void RefreshNow();
     void SetFocus();
+    // Whether the control holds the keyboard focus now.
+    bool HasFocus() const;
 
     // Removes the control from its window and array. A control closed inside one of its
     // own events is detached at once and destroyed after that event returns.

@@ -26,6 +26,21 @@ public:
 
 protected:
     TextEditControl* control() const { return owner_; }
+    // Text that the user puts in otherwise than by a key (a paste, a drop), as the keys
+    // would have typed it: each character that KeyDown refuses left out, and every
+    // control character.
+    QString typedForm(const QString& text) const {
+        if (!owner_) return text;
+        QString kept;
+        for (const QChar* c = text.constBegin(); c != text.constEnd(); ++c) {
+            const bool pair = c->isHighSurrogate() && c + 1 != text.constEnd();
+            const QString one = pair ? QString(c, 2) : QString(*c);
+            if (pair) ++c;
+            if (one.size() == 1 && (one[0].unicode() < 0x20 || one[0].unicode() == 0x7f)) continue;
+            if (!control()->keyDown(one.toStdString())) kept += one;
+        }
+        return kept;
+    }
     void keyPressEvent(QKeyEvent* e) override {
         const std::string key = KeyEventText(*e);
         if (owner_ && !key.empty() && control()->keyDown(key)) return;

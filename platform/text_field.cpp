@@ -1,6 +1,14 @@
 #include "platform/text_field.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <limits>
 
@@ -11,6 +19,55 @@ namespace plat {
 class TextField::View : public EditView<QLineEdit, TextField> {
 public:
     using EditView::EditView;
+
+    // Pasted text goes in as typed text would: by Ctrl+V or Shift+Insert, by the context
+    // menu, by the middle button (the X selection) and by a drop.
+    void type(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Paste)) {
+            pasteTyped(QClipboard::Clipboard);
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The standard menu's paste item, known by the text Qt gives it.
+        const QString pasteText = QLineEdit::tr("&Paste");
+        for (QAction* paste : menu->actions()) {
+            if (!paste->text().startsWith(pasteText)) continue;
+            paste->disconnect(this);  // its connections to this editor: its paste
+            connect(paste, &QAction::triggered, this, [this] { pasteTyped(QClipboard::Clipboard); });
+        }
+        menu->popup(e->globalPos());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+            pasteTyped(QClipboard::Selection);
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
+        QMimeData typed;
+        typed.setText(typedForm(e->mimeData()->text()));
+        QDropEvent drop(e->position(), e->possibleActions(), &typed, e->buttons(), e->modifiers());
+        drop.setDropAction(e->dropAction());
+        QLineEdit::dropEvent(&drop);
+        e->setAccepted(drop.isAccepted());
+        if (drop.isAccepted()) e->setDropAction(drop.dropAction());
+    }
+
+private:
+    void pasteTyped(QClipboard::Mode mode) {
+        if (isReadOnly()) return;
+        insert(typedForm(QGuiApplication::clipboard()->text(mode)));
+    }
 };
 
 TextField::TextField() : view_(new View(this)) {

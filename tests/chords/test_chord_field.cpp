@@ -1,6 +1,13 @@
 // The chord-progression field's keys and enabled state, and the convert button's guards.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QWidget>
+
 #include "chord_text_fixture.h"
 #include "platform/bevel_button.h"
 #include "platform/radio_button.h"
@@ -16,10 +23,16 @@ using ChordField = ChordTextWindow;
 TEST_F(ChordField, TakesOnlyTheCharactersOfChordSymbols) {
     plat::TextField& f = *w->EFC();
     for (const char* key : {"A", "G", "M", "a", "b", "d", "g", "i", "m", "s", "u", "1", "3", "4", "5",
-                            "6", "7", "9", "#", "+", "-", "(", ")", " ", "\x08", "\x1c", "\x1d"})
+                            "6", "7", "9", "#", "+", "-", "(", ")", " ",
+                            // Full-width forms of those, as an input method types them.
+                            "ｍ", "Ｃ", "７", "＃", "（", "　",
+                            // Backspace, the four arrows, Home and End.
+                            "\x08", "\x1c", "\x1d", "\x1e", "\x1f", "\x01", "\x04",
+                            // Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z.
+                            "\x01", "\x03", "\x16", "\x18", "\x1a"})
         EXPECT_FALSE(w->EFC_KeyDown(f, key)) << '"' << key << '"';
-    for (const char* key : {"|", "j", "c", "e", "f", "H", "0", "2", "8", ",", ";", "\r", "\t",
-                            "\x7f", "\x1e", "\x1f", "\x01", "ｍ", "♯", "( "})
+    for (const char* key : {"|", "j", "c", "e", "f", "H", "0", "2", "8", ",", ";", "\r", "\t", "\x7f",
+                            "\x02", "\x1b", "ｃ", "０", "♯", "ド", "( "})
         EXPECT_TRUE(w->EFC_KeyDown(f, key)) << '"' << key << '"';
 }
 
@@ -29,6 +42,47 @@ TEST_F(ChordField, TypingBuildsTheTextFromTheKeysItTakes) {
         f.SimulateKey(key);
     EXPECT_EQ(f.Text(), "C A#m");
     EXPECT_TRUE(w->NoteChanged);  // the score file holds the chord text
+}
+
+TEST_F(ChordField, EditingShortcutsWorkAndPastedTextIsFilteredAsTyped) {
+    plat::TextField& f = *w->EFC();
+    QWidget* editor = f.widget();
+    ASSERT_NE(editor, nullptr);
+    const auto press = [editor](int key, Qt::KeyboardModifiers modifiers, const char* text) {
+        QKeyEvent e(QEvent::KeyPress, key, modifiers, QString::fromUtf8(text));
+        QCoreApplication::sendEvent(editor, &e);
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromUtf8("C|Am7 c0,Ｄｍ\nG"));
+    press(Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(f.Text(), "CAm7 ＤｍG");
+    press(Qt::Key_A, Qt::ControlModifier, "\x01");
+    press(Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(f.Text(), "");
+    EXPECT_EQ(clipboard->text().toStdString(), "CAm7 ＤｍG");
+    press(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    EXPECT_EQ(f.Text(), "CAm7 ＤｍG");
+    press(Qt::Key_Home, Qt::NoModifier, "");
+    for (const char* key : {"G", " "}) f.SimulateKey(key);
+    press(Qt::Key_End, Qt::NoModifier, "");
+    press(Qt::Key_Left, Qt::NoModifier, "");
+    f.SimulateKey("7");
+    EXPECT_EQ(f.Text(), "G CAm7 Ｄｍ7G");
+    press(Qt::Key_A, Qt::ControlModifier, "\x01");
+    press(Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(clipboard->text().toStdString(), "G CAm7 Ｄｍ7G");
+    // A drop goes in as typed too.
+    f.SetText("");
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("F|c G"));
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &drop);
+    EXPECT_EQ(f.Text(), "F G");
+    // Text that the program puts in stays whole.
+    f.SetText("C | Cmaj7");
+    EXPECT_EQ(f.Text(), "C | Cmaj7");
 }
 
 TEST_F(ChordField, IsDisabledInPlayModeAndEnabledInEditMode) {

@@ -2,6 +2,7 @@
 // press and one note-off per release on NP(0), the two layouts, and the poll's timer.
 #include "keyboard_fixture.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QWidget>
@@ -10,7 +11,10 @@
 #include <functional>
 
 #include "platform/popup_menu.h"
+#include "platform/page_panel.h"
 #include "platform/radio_button.h"
+#include "platform/text_area.h"
+#include "platform/text_field.h"
 
 using namespace kbtest;
 
@@ -67,6 +71,30 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ComputerKeyboard, KeysTypedIntoATextEntryPlayNothing) {
+    Arm();
+    w->NPP()->SetValue(1);  // the chord page, with the chord-progression field
+    plat::Control* entries[] = {w->EFC(), w->EF(0), w->EF(1)};
+    for (plat::Control* entry : entries) {
+        ASSERT_NE(entry, nullptr);
+        SCOPED_TRACE(entry->Name);
+        // The title and comment show once the window has opened, and take text once a
+        // menu has chosen a pattern or a song (in play mode too).
+        entry->SetVisible(true);
+        entry->SetEnabled(true);
+        entry->SetFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(entry->HasFocus());
+        EXPECT_TRUE(Press(6).empty());
+        EXPECT_TRUE(Release(6).empty());
+    }
+    // Out of the text, the same key plays again.
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Press(6), (std::vector<Note>{{0, 53 * 256, 90}}));
+    Release(6);
+}
 
 TEST_F(ComputerKeyboard, TheFirstPassReleasesEveryKeyInTableOrder) {
     Poll();
