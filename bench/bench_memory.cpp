@@ -93,7 +93,8 @@ void ResidentMemory() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
         env.insert(name, home.path() + "/" + name);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The programs show their windows where this one would: on the display, else off screen.
+    if (!env.contains("DISPLAY") && !env.contains("WAYLAND_DISPLAY")) env.insert("QT_QPA_PLATFORM", "offscreen");
     if (!env.contains("KALVENDORA_FLUID")) env.insert("KALVENDORA_FLUID", "audio.driver=file audio.file.name=/dev/null");
 
     QStringList fluidArgs{"-q", "-n", "-a", "file", "-o", "audio.file.name=/dev/null"};
@@ -110,6 +111,8 @@ void ResidentMemory() {
 
     std::printf("bare fluidsynth, soundfonts %s: resident %.1f MB\n",
                 fluidArgs.mid(6).join(" ").toUtf8().constData(), bare / 1024.0);
+    std::printf("the program's windows on the Qt platform %s\n",
+                env.value("QT_QPA_PLATFORM", env.contains("WAYLAND_DISPLAY") ? "wayland" : "xcb").toUtf8().constData());
     std::printf("program idle: resident %.1f MB (x%.2f of the bare synthesizer, goal <= 0.5)\n", idle / 1024.0,
                 bare > 0 ? static_cast<double>(idle) / bare : 0.0);
     std::printf("program with a 10,000-note score open: resident %.1f MB (x%.2f)\n", loaded / 1024.0,
