@@ -15,8 +15,6 @@ namespace {
 
 constexpr int64_t kStepPixels = 3;
 constexpr int64_t kOctavePixels = 21;
-constexpr int64_t kLowestKey = 21;    // A0
-constexpr int64_t kHighestKey = 108;  // C8
 
 }  // namespace
 
@@ -27,17 +25,6 @@ int64_t TransposedTop(int64_t top, int64_t steps) {
     while (t < kStaffTopRow) t += kOctavePixels;
     while (t > kStaffBottomRow) t -= kOctavePixels;
     return t;
-}
-
-int64_t SoundingRangeTop(int64_t top, int64_t sf, int64_t keyN) {
-    // An octave keeps the pitch class, so sf and the key's offset stay what they are.
-    const auto sounding = [&](int64_t t) {
-        const int64_t natural = NaturalNoteOfTop(t);
-        return natural + sf + KeySignatureOffset(keyN, natural);
-    };
-    while (sounding(top) > kHighestKey && top + kOctavePixels <= kStaffBottomRow) top += kOctavePixels;
-    while (sounding(top) < kLowestKey && top - kOctavePixels >= kStaffTopRow) top -= kOctavePixels;
-    return top;
 }
 
 void MW::MoveNotes(int64_t steps) {

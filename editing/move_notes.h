@@ -9,8 +9,4 @@ namespace kv {
 // steps), brought back onto the staff rows 60 … 213 by whole octaves (21 px).
 int64_t TransposedTop(int64_t top, int64_t steps);
 
-// The Top of a note on row `top` with accidental sf under key signature keyN, moved by
-// whole octaves until the pitch it sounds lies in A0 … C8 (21 … 108).
-int64_t SoundingRangeTop(int64_t top, int64_t sf, int64_t keyN);
-
 }  // namespace kv

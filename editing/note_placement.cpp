@@ -117,6 +117,8 @@ NoteCV* WriteEntry(MW& w, const EntryStart& start) {
     } else {
         n->SetTop(static_cast<int>(EntryNoteTop(start.top)));
         StepOffOccupiedSpots(w, *n, false);
+        // From the staff, the row's pitch under the key must be a key of the keyboard.
+        if (!piano) n->SetTop(static_cast<int>(SoundingRangeTop(n->Top(), 0, w.keyN)));
         n->SetDr(dr);
         n->position = EntryUsesUPicture(start.path, n->Top());
         n->SetBackdrop(n->position ? w.uNotePicture(dr) : w.nNotePicture(dr));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "score/staff_geometry.h"
+
 namespace kv {
 
 namespace {
@@ -32,6 +34,20 @@ int64_t KeySignatureOffset(int64_t keyN, int64_t pitch) {
     const KeySignatureAlteration a = KeySignatureAccidentals(keyN);
     const int pc = static_cast<int>(((pitch % 12) + 12) % 12);
     return std::find(a.pitchClasses.begin(), a.pitchClasses.end(), pc) != a.pitchClasses.end() ? a.offset : 0;
+}
+
+int64_t SoundingRangeTop(int64_t top, int64_t sf, int64_t keyN) {
+    constexpr int64_t kOctavePixels = 21;
+    constexpr int64_t kLowestKey = 21;    // A0
+    constexpr int64_t kHighestKey = 108;  // C8
+    // An octave keeps the pitch class, so sf and the key's offset stay what they are.
+    const auto sounding = [&](int64_t t) {
+        const int64_t natural = NaturalNoteOfTop(t);
+        return natural + sf + KeySignatureOffset(keyN, natural);
+    };
+    while (sounding(top) > kHighestKey && top + kOctavePixels <= kStaffBottomRow) top += kOctavePixels;
+    while (sounding(top) < kLowestKey && top - kOctavePixels >= kStaffTopRow) top -= kOctavePixels;
+    return top;
 }
 
 }  // namespace kv

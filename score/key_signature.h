@@ -20,4 +20,8 @@ KeySignatureAlteration KeySignatureAccidentals(int64_t keyN);
 // offset when the pitch's class is among those it alters, else 0.
 int64_t KeySignatureOffset(int64_t keyN, int64_t pitch);
 
+// The Top of a note on staff row `top` with accidental sf under keyN, moved by whole
+// octaves (21 px) until the pitch it sounds lies in A0 … C8 (21 … 108).
+int64_t SoundingRangeTop(int64_t top, int64_t sf, int64_t keyN);
+
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include "editing/move_notes.h"
 #include "platform/menu.h"
+#include "score/key_signature.h"
 #include "score/note_token.h"
 #include "score/staff_geometry.h"
 

@@ -1,6 +1,8 @@
 // Writing notes and rests by double-clicking the staff.
 #include "editing_fixture.h"
 
+#include "score/staff_geometry.h"
+
 #include "pictures/pictures.h"
 
 using namespace kv;
@@ -105,6 +107,23 @@ TEST_F(StaffEntry, RestsStandAtTheirTwoHeights) {
     // The same spot again: 18 px lower.
     ASSERT_TRUE(DoubleClickStaff(300, 50));
     EXPECT_EQ(Last()->Top(), 154);
+}
+
+// The top row under a key that sharpens C would sound 109: the note is written an
+// octave down; the bottom row under seven flats likewise an octave up.
+TEST_F(StaffEntry, TheNoteWrittenIsAKeyOfTheKeyboard) {
+    const struct { int64_t keyN; int y, top; int64_t noteNo; } cases[] = {
+        {2, 10, 81, 97}, {0, 10, 60, 108}, {14, 200, 192, 32}, {9, 200, 213, 21},
+    };
+    int x = 20;
+    for (const auto& c : cases) {
+        w->keyN = c.keyN;
+        ASSERT_TRUE(DoubleClickStaff(x, c.y));
+        x += 144;
+        EXPECT_EQ(Last()->Top(), c.top) << c.keyN;
+        EXPECT_EQ(Last()->noteNo(), c.noteNo) << c.keyN;
+        EXPECT_EQ(Last()->nline(), NaturalNoteOfTop(c.top)) << c.keyN;
+    }
 }
 
 TEST_F(StaffEntry, CollisionMovesOnAndTakesTheNewRow) {
