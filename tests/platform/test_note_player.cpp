@@ -142,7 +142,8 @@ long ResidentKb() {
 }  // namespace
 
 // Of both soundfonts (FluidR3 GM alone holds 141 MB of samples) memory takes only the
-// samples of the instruments in use: two players on the piano grow it by about 24 MB.
+// samples of the instruments in use: two players on the piano grow it by about 24 MB, most
+// of it FluidSynth's tables of the presets; the drum set they do not play would add 11 MB.
 TEST(NotePlayerInstrument, MemoryHoldsOnlyTheSamplesOfTheInstrumentInUse) {
     const long before = ResidentKb();
     plat::SynthConfig config;
@@ -154,7 +155,7 @@ TEST(NotePlayerInstrument, MemoryHoldsOnlyTheSamplesOfTheInstrumentInUse) {
     np1.PlayNote(60 * 256, 100);
     EXPECT_GT(Peak(Render(*engine, 0.2)), 0.01);
     const long grown = ResidentKb() - before;
-    EXPECT_LT(grown, 48 * 1024) << grown << " kB";
+    EXPECT_LT(grown, 29 * 1024) << grown << " kB";
 }
 
 // A player that changes instrument lets go of the old preset; its sounding notes go on
