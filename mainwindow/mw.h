@@ -47,6 +47,7 @@ class Timer;
 namespace kv {
 
 class NoteCV;
+struct SheetLayout;
 
 class MW : public plat::Window {
 public:
@@ -267,9 +268,9 @@ public:
     void ChangeNuvik(const std::string& tokens);
     std::string ScoreChange(const std::string& a, const std::string& b);
     std::string NoteStr(int64_t noteNumber);
-    // The pages of the score as the print command draws them (the staff scrolled to its
-    // start first); the first is kept in printerP.
-    std::vector<plat::PicturePtr> ScorePages();
+    // The pages of the score as the print command draws them for a sheet layout (the staff
+    // scrolled to its start first); the first is kept in printerP.
+    std::vector<plat::PicturePtr> ScorePages(const SheetLayout& layout);
     // Prints the score into a PDF file, without a dialog; false when it cannot be written.
     bool PrintScoreToPdf(const std::string& path);
 

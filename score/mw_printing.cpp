@@ -1,5 +1,5 @@
-// The main window's page setup and print commands: the score drawn on page pictures of
-// 855 × 1210 and printed scaled to 605 × 855.
+// The main window's page setup and print commands: the score drawn on page pictures 855
+// pixels wide, as many to a sheet as the paper holds, and printed scaled to fit it.
 
 #include "app/groval_module.h"
 #include "mainwindow/mw.h"
@@ -20,7 +20,7 @@ bool MW::_FileSetup_Action() {
     return false;
 }
 
-std::vector<plat::PicturePtr> MW::ScorePages() {
+std::vector<plat::PicturePtr> MW::ScorePages(const SheetLayout& layout) {
     if (plat::ScrollBar* msb = MSB()) msb->SetValue(0);
     PageContent c;
     if (plat::TextArea* t = EF(0)) c.title = t->Text();
@@ -35,21 +35,32 @@ std::vector<plat::PicturePtr> MW::ScorePages() {
     c.flat = SignPicture(2);
     c.natural = SignPicture(3);
     for (int64_t i = 1; NoteCV* n = ICV(i); ++i) c.notes.push_back({n->Backdrop(), n->sib, n->Left(), n->Top()});
-    std::vector<plat::PicturePtr> pages = RenderScorePages(c);
+    std::vector<plat::PicturePtr> pages = RenderScorePages(c, layout);
     printerP = pages.front();
     return pages;
 }
 
 bool MW::PrintScoreToPdf(const std::string& path) {
-    return PrintPagesToPdf(ScorePages(), path, GrovalModule::printerSetupStr);
+    return PrintPagesToPdf([this](const SheetLayout& layout) { return ScorePages(layout); }, path,
+                           GrovalModule::printerSetupStr);
 }
 
 bool MW::_FilePrint_Action() {
     if (noteReading || playflag || repeatflag) return false;
-    // The pages are complete before the dialog opens; its answer only decides whether
-    // they go to the printer.
-    std::vector<plat::PicturePtr> pages = ScorePages();
-    RunPrintDialog(pages, GrovalModule::printerSetupStr, widget());
+    // The pages are complete before the dialog opens, for the paper of the page setup; they
+    // are drawn again only if the dialog changes the paper or its orientation.
+    const std::string setup = GrovalModule::printerSetupStr;
+    SheetLayout drawn = SetupSheetLayout(setup);
+    std::vector<plat::PicturePtr> pages = ScorePages(drawn);
+    RunPrintDialog(
+        [&](const SheetLayout& layout) {
+            if (!(layout == drawn)) {
+                drawn = layout;
+                pages = ScorePages(layout);
+            }
+            return pages;
+        },
+        setup, widget());
     return false;
 }
 

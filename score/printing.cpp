@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-#include "score/staff_paint.h"
 
 namespace kv {
 
@@ -74,15 +73,26 @@ void ApplyPrinterSetupString(QPrinter& printer, std::string_view setup) {
     }
 }
 
-bool PrintPages(QPrinter& printer, const std::vector<plat::PicturePtr>& pages) {
+SheetLayout PrinterSheetLayout(const QPrinter& printer) {
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
+    return SheetLayoutFor(paper.width(), paper.height());
+}
+
+SheetLayout SetupSheetLayout(std::string_view setup) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ApplyPrinterSetupString(printer, setup);
+    return PrinterSheetLayout(printer);
+}
+
+bool PrintPages(QPrinter& printer, const std::vector<plat::PicturePtr>& pages, const SheetLayout& layout) {
     // The sheet's own top-left corner is the origin, whatever the margins.
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Points to device pixels.
-    double scale = printer.resolution() / 72.0;
-    QRectF target(0, 0, kPrintWidth * scale, kPrintHeight * scale);
+    const double points = printer.resolution() / 72.0;
     bool first = true;
     for (const auto& page : pages) {
         if (!page) continue;
@@ -91,13 +101,14 @@ bool PrintPages(QPrinter& printer, const std::vector<plat::PicturePtr>& pages) {
             return false;
         }
         first = false;
-        painter.drawImage(target, page->image(), QRectF(0, 0, kPageWidth, kPageHeight));
+        const QRectF target(layout.left * points, 0, page->Width() * layout.scale * points,
+                            page->Height() * layout.scale * points);
+        painter.drawImage(target, page->image(), QRectF(0, 0, page->Width(), page->Height()));
     }
     return painter.end();
 }
 
-bool PrintPagesToPdf(const std::vector<plat::PicturePtr>& pages, const std::string& path,
-                     std::string_view setup) {
+bool PrintPagesToPdf(const PageRenderer& render, const std::string& path, std::string_view setup) {
     // Written beside the target and put in its place only when complete.
     const QString target = QString::fromStdString(path);
     QTemporaryFile part(target + ".XXXXXX");
@@ -109,7 +120,8 @@ bool PrintPagesToPdf(const std::vector<plat::PicturePtr>& pages, const std::stri
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(part.fileName());
         ApplyPrinterSetupString(printer, setup);
-        printed = PrintPages(printer, pages);
+        const SheetLayout layout = PrinterSheetLayout(printer);
+        printed = PrintPages(printer, render(layout), layout);
     }
     if (!printed) return false;
     QFile::remove(target);
@@ -126,13 +138,14 @@ std::string RunPageSetupDialog(const std::string& setup, QWidget* parent) {
     return PrinterSetupString(printer);
 }
 
-bool RunPrintDialog(const std::vector<plat::PicturePtr>& pages, const std::string& setup,
-                    QWidget* parent) {
+bool RunPrintDialog(const PageRenderer& render, const std::string& setup, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     ApplyPrinterSetupString(printer, setup);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return PrintPages(printer, pages);
+    // The dialog may have changed the paper or its orientation.
+    const SheetLayout layout = PrinterSheetLayout(printer);
+    return PrintPages(printer, render(layout), layout);
 }
 
 }  // namespace kv

@@ -36,6 +36,30 @@ constexpr int kPrintHeight = 855;
 constexpr int64_t kSystemWidth = 720;
 constexpr int64_t kSystemSpacing = 108;
 constexpr int64_t kSystemsPerPage = 10;
+// Page y of the bottom of the lowest note picture of the first system (a note at the staff's
+// lowest row, drawn 20 pixels up, 35 high), and of the paper that belongs to that system:
+// halfway from its lowest staff line (172) to the next system's highest (220).
+constexpr int kSystemReach = 228;
+constexpr int kSystemPaperBottom = 196;
+// Page y of the baseline of the first system's bar number, 5 above its highest staff line.
+constexpr int kSystemNumberBaseline = 107;
+
+// How the pages lie on a sheet of paper. The default is the page as designed: 605 × 855
+// points from the sheet's top-left corner, ten systems.
+struct SheetLayout {
+    double scale = double(kPrintWidth) / kPageWidth;  // points per page pixel
+    double left = 0;                                  // points from the sheet's left edge
+    int pageHeight = kPageHeight;                     // page pixels on one sheet
+    int64_t systems = kSystemsPerPage;                // systems on one sheet
+    bool operator==(const SheetLayout&) const = default;
+};
+// The layout on a sheet of `width` × `height` points (its orientation applied). A sheet
+// that takes the whole page at 90 % of its designed size or more shows the whole page,
+// scaled down where it must. On any other sheet (landscape, or a short one) the page keeps
+// its designed width, or the sheet's if that is less, and each sheet holds the systems
+// whose notes fit on it whole: the rest go on further sheets, as a long score's do. The
+// page is centred across the sheet.
+SheetLayout SheetLayoutFor(double width, double height);
 
 struct PagePlace {
     int64_t system = 0;  // counted over the whole score
@@ -43,7 +67,8 @@ struct PagePlace {
     int64_t x = 0;       // position on its page of a note at unscrolled (left, top)
     int64_t y = 0;
 };
-PagePlace PagePosition(int64_t left, int64_t top);
+// Where a note goes when each page holds `systems` systems.
+PagePlace PagePosition(int64_t left, int64_t top, int64_t systems = kSystemsPerPage);
 
 struct PageNote {
     plat::PicturePtr picture;  // its note control's current picture
@@ -63,9 +88,10 @@ struct PageContent {
 };
 
 // Number of pages the notes need (at least one).
-int64_t PageCount(const std::vector<PageNote>& notes);
-// The pages of the score: the first with the paper, texts, tempo mark, signatures and the
-// notes of systems 0 … 9; each further page the paper and the next ten systems.
-std::vector<plat::PicturePtr> RenderScorePages(const PageContent& content);
+int64_t PageCount(const std::vector<PageNote>& notes, int64_t systems = kSystemsPerPage);
+// The pages of the score, 855 pixels wide and as high as the layout's sheet: the first with
+// the paper, texts, tempo mark, signatures and the notes of its systems; each further page
+// the paper and the next systems. A page of fewer than ten systems shows only their paper.
+std::vector<plat::PicturePtr> RenderScorePages(const PageContent& content, const SheetLayout& layout = {});
 
 }  // namespace kv

@@ -11,6 +11,8 @@ packages=(
   xvfb xauth shared-mime-info desktop-file-utils appstream
   # The Debian package: dpkg-shlibdeps finds its library dependencies, lintian checks it.
   dpkg-dev lintian
+  # The printing tests read the printed PDF's pages back with pdftoppm.
+  poppler-utils
   # The transport's scripts (FluidSynth's player, SoX) and SetVolume's tools: pactl and
   # amixer; wpctl comes with wireplumber wherever PipeWire runs.
   fluidsynth sox pulseaudio-utils alsa-utils

@@ -1,6 +1,7 @@
 // The staff: the head (76 × 198 at window 45, 60), the two long sheets under the notes
 // (sheet point (s, t) is window point (120 + s, 60 + t) at scroll 0), the end of the staff
-// (10 × 198 at window 988, 60), and the printed page (855 × 1210, ten systems of five bars).
+// (10 × 198 at window 988, 60), and the printed page (855 × 1210, ten systems of five bars;
+// printing writes each system's bar number over it).
 // Every staff line lies where a note of its row shows its head: window y 75 + 3r for row r.
 
 #include <QPainterPath>
@@ -133,7 +134,6 @@ QImage Page() {
         for (int b = 1; b <= 5; ++b) SystemLine(p, 77 + b * kBar, 1, top);
         Brace(p, 8, top);
         Clefs(p, 26, 21, top);
-        if (s > 0) SmallNumber(p, 16, Line(kTrebleRows[0], top) - 5, 5 * s + 1);
     }
     p.end();
     return image;

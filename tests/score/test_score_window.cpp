@@ -271,6 +271,28 @@ TEST_F(ScoreWindow, PrintsTheScoreToPdfFromTheUnscrolledStaff) {
     ASSERT_TRUE(w->PrintScoreToPdf(two.toStdString()));
     EXPECT_EQ(PdfPageCount(two), 2);
 
+    // In landscape a score of ten systems takes two sheets, and the page the print command
+    // keeps has the paper's shape: 855 pixels across 605 points, and as many down 595.
+    for (int64_t s = 1; s <= 9; ++s) {
+        NoteCV* n = NewNoteControl(*w);
+        n->SetLeft(120 + 720 * s);
+        n->SetTop(213);
+        n->SetVisible(true);
+    }
+    far->Close();
+    const std::string setup = GrovalModule::printerSetupStr;
+    GrovalModule::printerSetupStr = "paperPoints=595.276 841.89\norientation=landscape";
+    QString landscape = dir.filePath("landscape.pdf");
+    ASSERT_TRUE(w->PrintScoreToPdf(landscape.toStdString()));
+    EXPECT_EQ(PdfPageCount(landscape), 2);
+    EXPECT_EQ(w->printerP->Width(), 855);
+    EXPECT_NEAR(w->printerP->Height() * 605.0 / 855, 595, 1);
+    GrovalModule::printerSetupStr = "paperPoints=595.276 841.89\norientation=portrait";
+    ASSERT_TRUE(w->PrintScoreToPdf(landscape.toStdString()));
+    EXPECT_EQ(PdfPageCount(landscape), 1);
+    EXPECT_EQ(w->printerP->Height(), 1210);
+    GrovalModule::printerSetupStr = setup;
+
     // An empty score prints its page all the same.
     ClearStaff();
     QString empty = dir.filePath("empty.pdf");
