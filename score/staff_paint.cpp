@@ -10,7 +10,8 @@ namespace kv {
 
 namespace {
 
-// The bar numbers' ink, size and place above the staff.
+// The bar numbers' ink, size and place above the staff; the printed systems' numbers share
+// the ink and size.
 constexpr plat::Color kBarNumberInk{150, 142, 120};
 constexpr double kBarNumberSize = 9;
 constexpr int64_t kBarNumberInset = 3;
@@ -104,8 +105,8 @@ std::vector<plat::PicturePtr> RenderScorePages(const PageContent& c, const Sheet
         const std::string font = g.TextFont;
         const plat::Color ink = g.ForeColor;
         g.TextFont = "DejaVu Sans";
-        g.TextSize = 9;
-        g.ForeColor = plat::RGB(150, 142, 120);
+        g.TextSize = kBarNumberSize;
+        g.ForeColor = kBarNumberInk;
         for (int64_t slot = 0; slot < systems; ++slot) {
             const int64_t system = page * systems + slot;
             if (system > 0)

@@ -62,12 +62,6 @@ void Clefs(QPainter& p, double trebleX, double bassX, int top) {
     glyph::BassClef(p, QPointF(bassX, Line(kBassF, top) + 0.5), kSpace, art::kInk);
 }
 
-void SmallNumber(QPainter& p, double x, double baseline, int n) {
-    p.setFont(art::PixelFont("DejaVu Sans", 9));
-    p.setPen(QColor(150, 142, 120));
-    p.drawText(QPointF(x, baseline), QString::number(n));
-}
-
 QImage Head() {
     QImage image = art::Filled(76, 198, art::kPaper);
     QPainter p(&image);
