@@ -26,11 +26,11 @@ struct BarNumber {
 // The numbers of the bars whose left edge lies in view at scroll offset `scroll`.
 std::vector<BarNumber> BarNumbersInView(int64_t scroll);
 
-// The printed page: drawn at 855 × 1210 and printed scaled to 605 × 855.
+// The printed page as designed: drawn at 855 × 1210 and printed 605 points wide (605 × 855);
+// SheetLayoutFor fits it to the paper.
 constexpr int kPageWidth = 855;
 constexpr int kPageHeight = 1210;
 constexpr int kPrintWidth = 605;
-constexpr int kPrintHeight = 855;
 // A system is five bars (720 pixels of staff), drawn 108 pixels below the one before,
 // from page x 77; a page holds ten systems.
 constexpr int64_t kSystemWidth = 720;
