@@ -72,12 +72,12 @@ bool MenuBar::Choose(MenuItem& item) {
     if (item.Index >= 0) {
         for (auto& [name, handler] : arrayHandlers_)
             if (name == item.Name && handler) {
-                int64_t index = item.Index;
-                return Dispatch(false, [&] { return handler(index); });
+                const int64_t index = item.Index;
+                return Dispatch(false, [&h = handler, index] { return h(index); });
             }
     }
     for (auto& [name, handler] : handlers_)
-        if (name == item.Name && handler) return Dispatch(false, [&] { return handler(); });
+        if (name == item.Name && handler) return Dispatch(false, [&h = handler] { return h(); });
     return false;
 }
 

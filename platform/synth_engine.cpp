@@ -20,7 +20,6 @@ namespace plat {
 namespace {
 
 constexpr const char* kEnvironmentName = "KALVENDORA_FLUID";
-constexpr int kMidiChannels = 64;
 // FluidSynth turns a voice's pitch into whole cents by truncation; half a cent added to
 // every tuned key makes that a rounding, so a note sounds within half a cent of its pitch.
 constexpr double kTruncationBias = 0.5;

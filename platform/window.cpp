@@ -78,14 +78,13 @@ private:
 // The top-level widget: the menu bar above the content; keys and closing.
 class WindowFrame : public QWidget {
 public:
-    WindowFrame(Window* owner, WindowState* state) : owner_(owner), state_(state) {}
+    explicit WindowFrame(WindowState* state) : state_(state) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Window* owner_;
     WindowState* state_;
 };
 
@@ -194,7 +193,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
     };
     st.close = [this](bool quitting) { return requestClose(quitting); };
 
-    impl_->frame = new WindowFrame(this, &st);
+    impl_->frame = new WindowFrame(&st);
     impl_->content = new WindowContent(this, &st);
     impl_->layout = new QVBoxLayout(impl_->frame);
     impl_->layout->setContentsMargins(0, 0, 0, 0);
