@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,22 +64,53 @@ void ToFrontOfParent(QWidget* first) {
 
 }  // namespace
 
+// Closed controls wait for the event loop to destroy them; until then each is listed with the
+// window it was closed from, which destroys what is still waiting when it goes, so nothing
+// of a closed control outlives its window (a queued deletion may never run).
 struct DeferredDeletion {
+    struct Waiting {
+        Window* from;
+        uint64_t order;
+    };
+    static std::unordered_map<Control*, Waiting>& waiting() {
+        static std::unordered_map<Control*, Waiting> list;
+        return list;
+    }
+    static void await(Control* raw) { waiting()[raw] = {raw->closedFrom_, ++closings}; }
+    // False when the control is no longer waiting: its window destroyed it already.
+    static bool take(Control* raw) { return waiting().erase(raw) > 0; }
     static void destroy(Control* raw) {
         if (raw->eventDepth_ > 0) raw->pendingSelf_.reset(raw);
         else delete raw;
     }
     static void schedule(std::unique_ptr<Control> control) {
         Control* raw = control.release();
+        await(raw);
         if (batch) {
             batch->push_back(raw);
             return;
         }
-        DeferDeletion([raw] { destroy(raw); });
+        DeferDeletion([raw] {
+            if (take(raw)) destroy(raw);
+        });
+    }
+    // What still waits of the controls closed from `w`, destroyed now, the last closed first.
+    static void destroyWaiting(Window* w) {
+        std::vector<std::pair<uint64_t, Control*>> mine;
+        for (const auto& [c, wait] : waiting())
+            if (wait.from == w) mine.emplace_back(wait.order, c);
+        std::sort(mine.begin(), mine.end());
+        for (auto it = mine.rbegin(); it != mine.rend(); ++it) {
+            waiting().erase(it->second);
+            destroy(it->second);
+        }
     }
     // Closed while a batch is open: destroyed together, in the reverse order of closing.
     static inline std::vector<Control*>* batch = nullptr;
+    static inline uint64_t closings = 0;
 };
+
+void Window::destroyClosedControls() { DeferredDeletion::destroyWaiting(this); }
 
 void Window::CloseMembersFrom(const std::string& name, int64_t first) {
     ControlArrayBase* array = Array(name);
@@ -98,8 +130,11 @@ void Window::CloseMembersFrom(const std::string& name, int64_t first) {
         return;
     }
     DeferDeletion([batch = std::move(batch)] {
+        // A batch is closed from one window: gone with it, or all still waiting.
+        if (!DeferredDeletion::waiting().count(batch.back())) return;
         ToFrontOfParent(batch.back()->widget());
-        for (auto it = batch.rbegin(); it != batch.rend(); ++it) DeferredDeletion::destroy(*it);
+        for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+            if (DeferredDeletion::take(*it)) DeferredDeletion::destroy(*it);
     });
 }
 
@@ -301,6 +336,7 @@ void Control::Close() {
             if (c->parent_ == this) c->Close();
     if (parent_) --parent_->childCount_;
     std::unique_ptr<Control> self = window_->detach(this);
+    closedFrom_ = window_;
     window_ = nullptr;
     if (!self) return;
     if (eventDepth_ > 0) pendingSelf_ = std::move(self);

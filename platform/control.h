@@ -139,6 +139,7 @@ private:
     double lastRefreshUs_ = -1e18;
     bool refreshPending_ = false;
     Window* window_ = nullptr;
+    Window* closedFrom_ = nullptr;  // the window it was closed from, until destroyed
     size_t windowSlot_ = 0;  // its place in the window's list of controls
     Control* parent_ = nullptr;
     int childCount_ = 0;     // controls that lie on this one

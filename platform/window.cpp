@@ -208,6 +208,8 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
 Window::~Window() {
     auto& reg = Registry();
     reg.erase(std::remove(reg.begin(), reg.end(), this), reg.end());
+    // Closed controls still waiting to be destroyed lie on live ones: they go first.
+    destroyClosedControls();
     // Controls go first, the ones made last first, so children go before their parents.
     for (auto& c : controls_)
         if (c) c->window_ = nullptr;

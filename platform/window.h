@@ -128,6 +128,7 @@ private:
     friend class Control;
     void adopt(std::unique_ptr<Control> control);
     std::unique_ptr<Control> detach(Control* control);  // called by Control::Close
+    void destroyClosedControls();  // those closed from it that still wait for the event loop
     bool requestClose(bool appQuitting);
     struct Impl;
     std::unique_ptr<Impl> impl_;

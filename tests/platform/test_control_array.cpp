@@ -25,6 +25,9 @@ struct Probe : Canvas {
     ~Probe() override {
         if (destroyed_) *destroyed_ = true;
     }
+    void CloseInOwnEvent() {
+        RaiseEvent([this] { Close(); });
+    }
     bool* destroyed_;
 };
 
@@ -185,6 +188,23 @@ TEST_F(ArrayFixture, ClosingTheMembersFromAnIndexOnKeepsTheOnesBelowAndTheContro
     EXPECT_EQ(w.ControlCount(), 3);
     // New members go on after the last one left.
     EXPECT_EQ(Add(w.Array("ICV")->NextIndex())->Index, 2);
+}
+
+TEST(ControlArray, ClosedMembersWhoseDeletionNeverRanGoWithTheirWindow) {
+    // A member closed on its own, one closed inside its own event and a batch: the window
+    // goes before the event loop runs again, and takes them with it.
+    bool gone[4] = {};
+    auto w = std::make_unique<Window>();
+    std::vector<Probe*> p;
+    for (int64_t i = 0; i < 4; ++i) p.push_back(w->AddControl(std::make_unique<Probe>(i, &gone[i])));
+    p[3]->Close();
+    p[0]->CloseInOwnEvent();
+    w->CloseMembersFrom("ICV", 0);
+    for (bool g : gone) EXPECT_FALSE(g);
+    w.reset();
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(gone[i]) << i;
+    // The deletions queued meanwhile find nothing left to do.
+    Settle();
 }
 
 TEST(ControlArray, AnIndexOutsideTheArraysRangeIsRefused) {
