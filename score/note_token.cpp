@@ -46,6 +46,13 @@ std::string PitchName(int64_t n, bool flat) {
     return NthField(flat ? kPitchNamesFlat : kPitchNamesSharp, ",", FieldOf(n, 109));
 }
 
+int64_t SoundingKey(int64_t noteNo) {
+    noteNo = std::clamp<int64_t>(noteNo, -(int64_t(1) << 40), int64_t(1) << 40);
+    if (noteNo < kLowestKey) return noteNo + 12 * ((kLowestKey - noteNo + 11) / 12);
+    if (noteNo > kHighestKey) return noteNo - 12 * ((noteNo - kHighestKey + 11) / 12);
+    return noteNo;
+}
+
 int64_t NotePit(std::string_view name) {
     if (name == "00") return 60;
     return KeyOfName(name, kPitchNamesSharp);

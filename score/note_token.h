@@ -23,6 +23,10 @@ extern const char* const kDurationCodeTable;
 // The pitch part of MIDI number n, flat-spelled when `flat`; "" outside 0 … 108.
 std::string PitchName(int64_t n, bool flat);
 
+// The key a sounding note plays and is exported on: its own MIDI number within the piano's
+// 21 … 108, or else that number moved by whole octaves into it (a damaged file's note).
+int64_t SoundingKey(int64_t noteNo);
+
 // Sharp-spelled piano key name ("A0" … "C8") → 21 … 108; "00" → 60; anything else → 0.
 int64_t NotePit(std::string_view name);
 // Piano key name in either spelling ("A0#" or "B0b") → 21 … 108; anything else, "00" too → 0.

@@ -79,9 +79,10 @@ std::string MidiEventText(const std::vector<MidiNote>& notes, double gate) {
         const MidiNote& previous = notes[order[j - 1]];
         const MidiNote& n = notes[order[j]];
         if (n.left != previous.left) sum += TicksOfCode(previous.dr);
-        const int64_t key = std::clamp<int64_t>(n.noteNo, 0, 127);
+        const int64_t velocity = std::clamp<int64_t>(VelocityOfCode(n.ve), 0, 127);
+        const int64_t key = velocity > 0 ? SoundingKey(n.noteNo) : std::clamp<int64_t>(n.noteNo, 0, 127);
         const double end = static_cast<double>(sum) + static_cast<double>(TicksOfCode(n.dr)) * gate;
-        AddEvent(events, {sum, key, std::clamp<int64_t>(VelocityOfCode(n.ve), 0, 127)});
+        AddEvent(events, {sum, key, velocity});
         AddEvent(events, {std::max(sum, static_cast<int64_t>(end)), key, 0});
     }
     std::string text;

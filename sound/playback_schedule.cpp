@@ -79,8 +79,10 @@ PlaySchedule BuildPlaySchedule(const std::vector<ScheduleNote>& notes, double tG
         const ScheduleNote& prev = notes[order[j - 1]];
         if (n.left != prev.left) sum += static_cast<double>(NoteDur(prev.dr, d));
         const double off = sum + static_cast<double>(NoteDur(n.dr, d)) * tGT;
-        InsertEvent(s, sum, n.noteNo, VelocityOfCode(n.ve), n.place);
-        InsertEvent(s, off, n.noteNo, 0, n.place);
+        const int64_t velocity = VelocityOfCode(n.ve);
+        const int64_t key = velocity > 0 ? SoundingKey(n.noteNo) : n.noteNo;
+        InsertEvent(s, sum, key, velocity, n.place);
+        InsertEvent(s, off, key, 0, n.place);
     }
     return s;
 }

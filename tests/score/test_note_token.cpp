@@ -57,6 +57,12 @@ TEST(VelocityCodes, ReadHexadecimalAndGiveZeroWithoutAField) {
     for (auto c : cases) EXPECT_EQ(VelocityOfCode(c.code), c.want) << c.code;
 }
 
+TEST(SoundingKey, KeepsPianoKeysAndFoldsOthersByOctavesIntoThem) {
+    const int64_t cases[][2] = {{21, 21},  {60, 60}, {108, 108}, {20, 32},  {9, 21},   {0, 24},
+                                {-1, 23},  {109, 97}, {120, 108}, {200, 104}, {INT64_MAX, 100}, {INT64_MIN, 32}};
+    for (const auto& c : cases) EXPECT_EQ(kv::SoundingKey(c[0]), c[1]) << c[0];
+}
+
 TEST(NoteDur, MicrosecondsAtTheTempoFactorTruncated) {
     struct Case { const char* code; double d; int64_t want; } cases[] = {
         {"4", 1.0, 480000}, {"0", 1.0, 1920000}, {"F", 1.0, 30000}, {"4", 1.5, 720000},
