@@ -13,6 +13,9 @@ packages=(
   dpkg-dev lintian
   # The printing tests read the printed PDF's pages back with pdftoppm.
   poppler-utils
+  # The clang build, the sanitizers and libFuzzer (tools/sanitize.sh, fuzz/), and the
+  # symbolizer that names functions in their reports.
+  clang libclang-rt-14-dev llvm-14
   # The transport's scripts (FluidSynth's player, SoX) and SetVolume's tools: pactl and
   # amixer; wpctl comes with wireplumber wherever PipeWire runs.
   fluidsynth sox pulseaudio-utils alsa-utils
