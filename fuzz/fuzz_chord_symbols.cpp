@@ -31,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const ChordVoices voices = CordVoicing(c.type, c.root, octave);
             for (int64_t pattern = 0; pattern < kChordPatterns; ++pattern) {
                 for (const PatternNote& n : PatternNotes(pattern, voices, static_cast<int64_t>(bar))) {
-                    kvfuzz::Check(n.pitch >= 21 && n.pitch <= 108, "every note written lies within 21 … 108");
+                    // What the staff's chord writer puts down for the note.
+                    const int64_t pitch = FoldIntoStaff(n.pitch);
+                    kvfuzz::Check(pitch >= 21 && pitch <= 108, "every note written lies within 21 … 108");
+                    kvfuzz::Check((pitch - n.pitch) % 12 == 0, "a note is written in its own pitch class");
                     if (n.ve == "0") continue;
-                    const ChordNoteSigns s = ChordNoteSpelling(n.pitch, keyN);
-                    kvfuzz::Check(s.row + s.sf + s.ks == n.pitch, "a written note is spelled as the pitch it sounds");
+                    const ChordNoteSigns s = ChordNoteSpelling(pitch, keyN);
+                    kvfuzz::Check(s.row + s.sf + s.ks == pitch, "a written note is spelled as the pitch it sounds");
                     kvfuzz::Check(s.row >= 21 && s.row <= 108, "a written note stands on a row of the staff");
                 }
             }

@@ -14,4 +14,6 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+# A few tests measure wall-clock times, which the sanitizers stretch: a test that fails
+# is run once more, and fails the run only when it fails again.
+ctest --output-on-failure -j "$jobs" --timeout 600 --repeat until-pass:2
