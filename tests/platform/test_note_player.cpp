@@ -132,6 +132,15 @@ TEST(NotePlayerInstrument, PianoDrumSetAndGsPresetsAreHeard) {
 }
 
 namespace {
+// AddressSanitizer's shadow memory and redzones are resident too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -145,6 +154,7 @@ long ResidentKb() {
 // samples of the instruments in use: two players on the piano grow it by about 24 MB, most
 // of it FluidSynth's tables of the presets; the drum set they do not play would add 11 MB.
 TEST(NotePlayerInstrument, MemoryHoldsOnlyTheSamplesOfTheInstrumentInUse) {
+    if (kAddressSanitizer) GTEST_SKIP() << "resident memory under AddressSanitizer is no measure";
     const long before = ResidentKb();
     plat::SynthConfig config;
     config.offline = true;
