@@ -56,6 +56,13 @@ protected:
             }
             return true;
         }
+        // The session manager ends the session (its "die", after the commit request put
+        // every window's question): the windows close without asking again, then the
+        // toolkit ends the event loop.
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+            for (Window* w : Window::Windows())
+                if (!w->IsClosed()) w->CloseUnasked();
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -67,7 +67,8 @@ public:
     bool Quitting() const { return quitting_; }
     // The end of the desktop session (a log-out): every open window is asked, as on a quit,
     // through CancelClose(true), and stays open. False when one refuses: the session
-    // manager is then told to cancel the log-out.
+    // manager is then told to cancel the log-out. The session's end that follows closes
+    // every window without asking again.
     static bool SessionMayEnd();
 
 private:

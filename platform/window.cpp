@@ -290,12 +290,13 @@ void Window::Minimize() { impl_->frame->showMinimized(); }
 void Window::Refresh() { impl_->content->update(); }
 void Window::Close() { requestClose(false); }
 bool Window::CloseForQuit() { return requestClose(true); }
+void Window::CloseUnasked() { requestClose(true, false); }
 bool Window::IsClosed() const { return impl_->state.closed; }
 
-bool Window::requestClose(bool appQuitting) {
+bool Window::requestClose(bool appQuitting, bool ask) {
     WindowState& s = impl_->state;
     if (s.closed) return true;
-    if (CancelClose && Dispatch(false, [&] { return CancelClose(appQuitting); })) return false;
+    if (ask && CancelClose && Dispatch(false, [&] { return CancelClose(appQuitting); })) return false;
     s.closed = true;
     s.tracking = false;
     if (CloseEvent) Dispatch(CloseEvent);

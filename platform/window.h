@@ -109,6 +109,9 @@ public:
 
     // Closes the window as a quit does: CancelClose(true) may refuse (false), then Close runs.
     bool CloseForQuit();
+    // Closes the window without its question (CancelClose is not asked), then Close runs:
+    // for the end of a session whose question was put before.
+    void CloseUnasked();
     bool IsClosed() const;
     // Windows that exist, in the order they were made.
     static std::vector<Window*> Windows();
@@ -129,7 +132,7 @@ private:
     void adopt(std::unique_ptr<Control> control);
     std::unique_ptr<Control> detach(Control* control);  // called by Control::Close
     void destroyClosedControls();  // those closed from it that still wait for the event loop
-    bool requestClose(bool appQuitting);
+    bool requestClose(bool appQuitting, bool ask = true);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     PicturePtr backdrop_;

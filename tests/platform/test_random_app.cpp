@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
 #include <set>
 
 #include "platform/application.h"
@@ -67,4 +71,32 @@ TEST(Application, QuitClosesTheWindowsUnlessOneRefuses) {
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(w.IsClosed());
     EXPECT_EQ(quittingSeen, (std::vector<bool>{true, true}));
+}
+
+// A log-out: the commit request asks every window, and the session manager's "die" that
+// follows (a Quit event to the application) closes them without asking a second time.
+TEST(Application, TheSessionsEndAsksOnceAtTheCommitRequest) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    Application app(argc, argv);
+    Window changed, other;
+    changed.Show();
+    other.Show();
+    std::vector<std::string> events;
+    changed.CancelClose = [&](bool) {
+        events.push_back("asked");
+        return false;  // 保存しない
+    };
+    changed.CloseEvent = [&] { events.push_back("changed closes"); };
+    other.CloseEvent = [&] { events.push_back("other closes"); };
+    EXPECT_TRUE(Application::SessionMayEnd());
+    QEvent die(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &die);
+    // The toolkit's quit leaves every later event loop ended; one run to its end resets that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_EQ(events, (std::vector<std::string>{"asked", "changed closes", "other closes"}));
+    EXPECT_TRUE(changed.IsClosed());
+    EXPECT_TRUE(other.IsClosed());
 }
