@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,29 @@
 
 namespace plat_test {
 
-// Lets the event loop run for `ms` milliseconds.
+// Lets the event loop run for `ms` milliseconds. It ends on a timer of its own, so every
+// timer started before it and due no later has fired by then, however late a busy machine
+// runs the loop.
 inline void RunFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Lets the event loop run until `done` holds (asked every millisecond), however slowly a
+// busy machine runs it; false when `timeoutMs` passed first.
+inline bool RunUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer ask;
+    ask.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    ask.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 // Runs the deferred deletions and other posted work.

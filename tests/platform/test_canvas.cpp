@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
@@ -193,22 +194,31 @@ TEST_F(CanvasFixture, EnterAndExitReachTheirHandlers) {
 
 TEST_F(CanvasFixture, RefreshOnEveryPassRedrawsAboutOnceAFrame) {
     int paints = 0;
-    c->Paint = [&](Graphics&) { ++paints; };
+    double lastPaintUs = -1;
+    c->Paint = [&](Graphics&) {
+        ++paints;
+        lastPaintUs = Microseconds();
+    };
     w.Show();
     plat_test::RunFor(30);
     paints = 0;
     Timer poll;  // a poll that refreshes the canvas every millisecond
     int passes = 0;
+    double lastRefreshUs = 0;
     poll.SetPeriod(1);
     poll.Action = [&] {
         ++passes;
+        lastRefreshUs = Microseconds();
         c->Refresh();
     };
+    const double startUs = Microseconds();
     poll.SetMode(2);
-    plat_test::RunFor(200);
+    // A busy machine runs fewer passes in a given time: the poll runs until it has made
+    // enough of them, and the frames are counted by the clock.
+    EXPECT_TRUE(plat_test::RunUntil([&] { return passes >= 60 && paints >= 4 && Microseconds() - startUs >= 200e3; }))
+        << passes << " refreshes, " << paints << " redraws";
     poll.SetMode(0);
-    plat_test::RunFor(40);  // the last refresh asked for still comes
-    EXPECT_GE(passes, 60);
-    EXPECT_GE(paints, 4);
-    EXPECT_LE(paints, 16) << passes << " refreshes";
+    EXPECT_TRUE(plat_test::RunUntil([&] { return lastPaintUs >= lastRefreshUs; })) << "the last refresh asked for comes";
+    const double frames = (Microseconds() - startUs) / (1e6 / 60);
+    EXPECT_LE(paints, frames + 2) << passes << " refreshes in " << frames << " frames";
 }

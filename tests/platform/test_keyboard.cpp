@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTest>
 #include <QWidget>
 
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform_test_util.h"
 
 using namespace plat;
 
@@ -49,8 +49,10 @@ void SendKey(QEvent::Type type, int qtKey, quint32 scanCode, bool autoRepeat = f
     QApplication::sendEvent(&target, &e);
 }
 
-// Longer than a release waits for the press of an auto-repeat pair.
-void WaitOutARelease() { QTest::qWait(40); }
+// Until a release's wait for the press of an auto-repeat pair is over: a timer started after
+// the release and longer than its wait has fired. (A wait by the clock can end on a busy
+// machine before the loop has run the release's timer.)
+void WaitOutARelease() { plat_test::RunFor(40); }
 
 }  // namespace
 
