@@ -59,10 +59,7 @@ protected:
         // The session manager ends the session (its "die", after the commit request put
         // every window's question): the windows close without asking again, then the
         // toolkit ends the event loop.
-        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
-            for (Window* w : Window::Windows())
-                if (!w->IsClosed()) w->CloseUnasked();
-        }
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) app_->EndSession();
         return QObject::eventFilter(watched, event);
     }
 
@@ -176,12 +173,22 @@ int Application::Run() {
     return exitCode_;
 }
 
+void Application::EndSession() {
+    sessionEnding_ = true;
+    for (Window* w : Window::Windows())
+        if (!w->IsClosed()) w->CloseUnasked();
+}
+
 void Application::Quit(int exitCode) {
     exitCode_ = exitCode;
     if (quitting_) return;
     quitting_ = true;
     for (Window* w : Window::Windows()) {
         if (w->IsClosed()) continue;
+        if (sessionEnding_) {
+            w->CloseUnasked();
+            continue;
+        }
         if (!w->CloseForQuit()) {
             quitting_ = false;  // a window refused: the program goes on
             return;

@@ -70,6 +70,9 @@ public:
     // manager is then told to cancel the log-out. The session's end that follows closes
     // every window without asking again.
     static bool SessionMayEnd();
+    // The session manager's end of the session: every window closes without its question,
+    // and so does every window that a Quit meanwhile closes.
+    void EndSession();
 
 private:
     struct Impl;
@@ -77,6 +80,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     std::string cursor_;
     bool quitting_ = false;
+    bool sessionEnding_ = false;
     bool quitRequested_ = false;
     bool looping_ = false;
     int exitCode_ = 0;

@@ -74,29 +74,35 @@ TEST(Application, QuitClosesTheWindowsUnlessOneRefuses) {
 }
 
 // A log-out: the commit request asks every window, and the session manager's "die" that
-// follows (a Quit event to the application) closes them without asking a second time.
+// follows (a Quit event to the application) closes them without asking a second time, also
+// where a window's Close event quits, as the main window's does.
 TEST(Application, TheSessionsEndAsksOnceAtTheCommitRequest) {
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
     Application app(argc, argv);
-    Window changed, other;
-    changed.Show();
-    other.Show();
+    Window first, second;
+    first.Show();
+    second.Show();
     std::vector<std::string> events;
-    changed.CancelClose = [&](bool) {
-        events.push_back("asked");
-        return false;  // 保存しない
-    };
-    changed.CloseEvent = [&] { events.push_back("changed closes"); };
-    other.CloseEvent = [&] { events.push_back("other closes"); };
+    for (auto [w, label] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        const std::string text = label;
+        w->CancelClose = [&events, text](bool) {
+            events.push_back(text + " asked");
+            return false;  // 保存しない
+        };
+        w->CloseEvent = [&events, &app, text] {
+            events.push_back(text + " closes");
+            app.Quit(0);
+        };
+    }
     EXPECT_TRUE(Application::SessionMayEnd());
     QEvent die(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &die);
     // The toolkit's quit leaves every later event loop ended; one run to its end resets that.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
-    EXPECT_EQ(events, (std::vector<std::string>{"asked", "changed closes", "other closes"}));
-    EXPECT_TRUE(changed.IsClosed());
-    EXPECT_TRUE(other.IsClosed());
+    EXPECT_EQ(events, (std::vector<std::string>{"first asked", "second asked", "first closes", "second closes"}));
+    EXPECT_TRUE(first.IsClosed());
+    EXPECT_TRUE(second.IsClosed());
 }
