@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/text.h"
@@ -140,7 +141,11 @@ protected:
             if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
         if (!owner_ || paths.empty()) return e->ignore();
         e->acceptProposedAction();
-        owner_->drop(paths, e->dropAction() == Qt::MoveAction ? 2 : 1);
+        // Handled once the drop has returned, so the drag's source is not held up.
+        const int action = e->dropAction() == Qt::MoveAction ? 2 : 1;
+        QTimer::singleShot(0, this, [this, paths, action] {
+            if (owner_) owner_->drop(paths, action);
+        });
     }
     void paintEvent(QPaintEvent* e) override {
         QTableView::paintEvent(e);
@@ -205,7 +210,7 @@ ListBox::ListBox() : view_(new View(this)), model_(new Model(this)) {
 }
 
 ListBox::~ListBox() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         model_->owner_ = nullptr;
         view_->selectionModel()->disconnect(view_);

@@ -61,7 +61,7 @@ RadioButton::RadioButton() : view_(new View(this)) {
 }
 
 RadioButton::~RadioButton() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -157,7 +158,11 @@ void WindowContent::dropEvent(QDropEvent* e) {
     auto files = acceptedFiles(e->mimeData());
     if (files.empty()) return e->ignore();
     e->acceptProposedAction();
-    if (owner_->DropFiles) Dispatch([&] { owner_->DropFiles(files); });
+    // Handled once the drop has returned: what it opens may ask a question, and the drag's
+    // source waits for the drop to finish.
+    QTimer::singleShot(0, this, [this, files] {
+        if (owner_->DropFiles) Dispatch([&] { owner_->DropFiles(files); });
+    });
 }
 
 void WindowFrame::keyPressEvent(QKeyEvent* e) {

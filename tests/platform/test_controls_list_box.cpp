@@ -249,6 +249,8 @@ TEST(ListBox, DroppedFilesReachDropObjectInOrderOnceAFileTypeIsAccepted) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(drops.size(), 1u) << "the drop returns to its source before the files are taken";
+    QCoreApplication::processEvents();
     ASSERT_EQ(drops.size(), 2u);
     EXPECT_EQ(drops[1], (std::vector<std::string>{"/tmp/b.note"}));
 }

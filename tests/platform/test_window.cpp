@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <functional>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include "platform/canvas.h"
@@ -113,6 +117,33 @@ TEST(WindowEvents, MouseDownOnTheBackgroundOnlyWhereNoControlIs) {
     // A hidden control is not in the way.
     c->SetVisible(false);
     EXPECT_TRUE(w.SimulateMouseDown(20, 20));
+}
+
+TEST(WindowEvents, DroppedFilesAreTakenOnceTheDropHasReturned) {
+    Window w;
+    w.SetBounds(0, 0, 300, 200);
+    w.AcceptFileDrop("note");
+    std::vector<std::vector<std::string>> drops;
+    w.DropFiles = [&](const std::vector<std::string>& paths) { drops.push_back(paths); };
+    w.Show();
+    QTemporaryDir dir;
+    const QString score = dir.filePath("a.note"), other = dir.filePath("b.txt");
+    for (const QString& path : {score, other}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(score), QUrl::fromLocalFile(other)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.widget(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.widget(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    // What the files open may ask a question; the drag's source must not wait for it.
+    EXPECT_TRUE(drops.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{score.toStdString()}}));
 }
 
 TEST(WindowEvents, DragAndUpFollowOnlyAMouseDownThatReturnedTrue) {

@@ -40,7 +40,9 @@ TEST(InstrumentTable, FamiliesInMenuOrder) {
     for (int64_t g = 0; g < kFamilyRowCount; ++g) {
         EXPECT_EQ(InstrumentFamily(g).size(), static_cast<size_t>(rows[g])) << g;
         EXPECT_EQ(HasInstrumentFamily(g), g != kFamilySeparatorRow) << g;
-        if (g < 16) EXPECT_EQ(InstrumentFamily(g)[0].code, 8 * g + 1) << g;
+        if (g < 16) {
+            EXPECT_EQ(InstrumentFamily(g)[0].code, 8 * g + 1) << g;
+        }
     }
     for (int64_t g : {-1, 16, 18}) {
         EXPECT_TRUE(InstrumentFamily(g).empty()) << g;
