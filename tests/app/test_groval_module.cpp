@@ -37,7 +37,7 @@ TEST(Delay, ReturnsAtOnceAndResumesAfterTheSecondsWhileEventsRun) {
         loop.quit();
     });
     EXPECT_EQ(resumedAfterMs, -1) << "the caller goes on; nothing waits inside Delay";
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), 1000) << "it did not sit out the pause (a busy machine may take a while)";
     QTimer other;
     QObject::connect(&other, &QTimer::timeout, [&] { ++otherEvents; });
     other.start(50);

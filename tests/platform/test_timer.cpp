@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 #include <vector>
@@ -12,6 +15,7 @@
 
 using namespace plat;
 using plat_test::RunFor;
+using plat_test::RunUntil;
 
 namespace {
 
@@ -45,10 +49,13 @@ TEST(Timer, ModeTwoRepeatsAndModeZeroStops) {
     int fired = 0;
     t.Action = [&] { ++fired; };
     t.SetPeriod(10);
+    const double start = Microseconds();
     t.SetMode(2);
+    // A busy machine runs the loop late and fires fewer periods: at least five of them, and
+    // never more than the time taken allows.
     RunFor(200);
-    EXPECT_GE(fired, 5);
-    EXPECT_LE(fired, 21);
+    EXPECT_TRUE(RunUntil([&] { return fired >= 5; })) << fired;
+    EXPECT_LE(fired, (Microseconds() - start) / 10000 + 1);
     t.SetMode(0);
     int atStop = fired;
     RunFor(50);
@@ -80,10 +87,13 @@ TEST(Timer, PeriodZeroPassesWhenStartedOrWokenAndOtherwiseSleeps) {
     double asked = Microseconds();
     t.WakeIn(60000);
     t.WakeIn(30000);
+    // A loop timer due with it measures how late a busy machine runs the loop.
+    double loopAt = 0;
+    QTimer::singleShot(30, Qt::PreciseTimer, [&] { loopAt = Microseconds(); });
     RunFor(120);
     ASSERT_EQ(at.size(), 3u);
     EXPECT_GE(at[2] - asked, 30000);
-    EXPECT_LT(at[2] - asked, 55000);
+    EXPECT_LT(at[2] - asked, 55000 + std::max(0.0, loopAt - asked - 30000));
     // A timer that is off takes no wake.
     t.SetMode(0);
     t.Wake();
@@ -125,7 +135,8 @@ TEST(Timer, ModeSetFromInsideTheActionTakesEffect) {
         if (++fired == 3) t.SetMode(0);
     };
     t.SetMode(2);
-    RunFor(100);
+    EXPECT_TRUE(RunUntil([&] { return fired >= 3; }));
+    RunFor(20);
     EXPECT_EQ(fired, 3);
     // A single shot that arms itself again, as a pause-and-resume does.
     int shots = 0;
@@ -135,7 +146,8 @@ TEST(Timer, ModeSetFromInsideTheActionTakesEffect) {
         if (++shots < 3) once.SetMode(1);
     };
     once.SetMode(1);
-    RunFor(150);
+    EXPECT_TRUE(RunUntil([&] { return shots >= 3; }));
+    RunFor(20);
     EXPECT_EQ(shots, 3);
     EXPECT_EQ(once.Mode(), 0);
 }
@@ -184,8 +196,7 @@ TEST(Timer, AnActionThatThrowsIsReportedAndTheTimerKeepsRunning) {
         throw std::runtime_error("timer test failure");
     };
     t.SetMode(2);
-    RunFor(50);
+    EXPECT_TRUE(RunUntil([&] { return fired >= 5; })) << fired;
     t.SetMode(0);
-    EXPECT_GE(fired, 5);
     EXPECT_EQ(problems.Messages().size(), 1u);
 }
