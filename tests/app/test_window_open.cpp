@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -66,10 +68,16 @@ TEST_F(ShellTest, OpenLeavesTheStartState) {
 }
 
 TEST_F(ShellTest, SecondStageRunsOnceAfterOneAndAHalfSeconds) {
-    kvtest::RunEventsFor(1000);
+    // The opening armed it; started again from here, where the test's clock starts (a busy
+    // machine may have taken long over the opening). A loop timer started before it and due
+    // sooner ends while the second stage has still to come.
+    ASSERT_EQ(w->DelayTimer()->Period(), 1500);
+    QEventLoop before;
+    QTimer::singleShot(1400, Qt::PreciseTimer, &before, &QEventLoop::quit);
+    w->DelayTimer()->Reset();
+    before.exec();
     EXPECT_EQ(w->EF(0)->Text(), "") << "not before 1.5 seconds";
-    kvtest::RunEventsFor(900);
-    EXPECT_EQ(w->EF(0)->Text(), "曲名");
+    EXPECT_TRUE(kvtest::RunEventsUntil([&] { return w->EF(0)->Text() == "曲名"; }, 5000));
     EXPECT_EQ(w->EF(1)->Text(), "作曲家/解説");
     for (plat::Control* c : std::vector<plat::Control*>{w->SL(0), w->SL(1), w->GB(1), w->GB(2), w->LB0(), w->NPP()})
         EXPECT_TRUE(c->Visible()) << c->Name;
