@@ -82,8 +82,11 @@ TEST_F(PlaybackWindow, ARunningTimerSleepsUntilItsEventAndATempoChangeWakesIt) {
     };
     int passes = 0;
     kv::MW::HandlerTrace = [&](std::string_view h, plat::Control&) { passes += h == "Ti21_Action"; };
+    // Step 0: the note-on 1.5 s after the start, by the test's clock; the timer's own wake for
+    // it, by the real one, comes only long after the test (on a busy machine too).
+    w->SL(1)->SetValue(0);
     Put(136, 60);
-    w->PlayNotes();  // step 7: the note-on 545 ms after the start
+    w->PlayNotes();
     w->Ti21()->SetMode(2);
     runLoop(30);
     EXPECT_EQ(passes, 1);  // the first pass found nothing due and went to sleep
