@@ -117,6 +117,9 @@ TEST_F(ShellTest, TwoQuickPressesOnTheBackgroundSendTheWindowToTheDock) {
     w->tCT = 0;
     ASSERT_TRUE(w->SimulateMouseDown(x, y));
     EXPECT_FALSE(Minimized(*w));
+    // The earlier presses below come after the start: a previous press at tick 0 would read
+    // as none.
+    ASSERT_TRUE(kvtest::RunEventsUntil([] { return plat::Ticks() > 30; }, 5000));
     // A press 30 ticks after the previous one is not quick enough ...
     w->tCT = plat::Ticks() - 30;
     w->SimulateMouseDown(x, y);
