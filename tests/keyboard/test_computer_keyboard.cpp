@@ -3,10 +3,12 @@
 #include "keyboard_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QTest>
 #include <QWidget>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -242,11 +244,18 @@ TEST_F(ComputerKeyboard, TheKeysPlayOnlyWhileTheWindowIsActive) {
         QWidget menu(nullptr, Qt::Popup);  // a popup menu opened meanwhile keeps Z sounding
         menu.show();
         QTest::qWait(20);
+        // However slowly the loop runs, the menu has the focus before the key is looked at.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == menu.windowHandle(); }));
         Clear();
         Poll();
         EXPECT_TRUE(notes.empty());
     }
     QTest::qWait(20);
+    // The menu gone, the focus comes back or goes nowhere.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        return !focus || focus->type() != Qt::Popup;
+    }));
     Poll();
     EXPECT_TRUE(notes.empty());
     QWidget dialog;
