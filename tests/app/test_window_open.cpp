@@ -68,16 +68,21 @@ TEST_F(ShellTest, OpenLeavesTheStartState) {
 }
 
 TEST_F(ShellTest, SecondStageRunsOnceAfterOneAndAHalfSeconds) {
-    // The opening armed it; started again from here, where the test's clock starts (a busy
-    // machine may have taken long over the opening). A loop timer started before it and due
-    // sooner ends while the second stage has still to come.
+    // Armed as the opening arms it, from here, where the test's clock starts: a busy machine
+    // may take longer over building the window than the stage waits. A loop timer started
+    // before it and due sooner ends while the stage has still to come.
     ASSERT_EQ(w->DelayTimer()->Period(), 1500);
+    int stages = 0;
+    kv::MW::HandlerTrace = [&](std::string_view h, plat::Control&) { stages += h == "DelayTimer_Action"; };
     QEventLoop before;
     QTimer::singleShot(1400, Qt::PreciseTimer, &before, &QEventLoop::quit);
-    w->DelayTimer()->Reset();
+    w->DelayTimer()->SetRunMode(1);
     before.exec();
-    EXPECT_EQ(w->EF(0)->Text(), "") << "not before 1.5 seconds";
-    EXPECT_TRUE(kvtest::RunEventsUntil([&] { return w->EF(0)->Text() == "曲名"; }, 5000));
+    EXPECT_EQ(stages, 0) << "not before 1.5 seconds";
+    EXPECT_TRUE(kvtest::RunEventsUntil([&] { return stages > 0; }, 5000));
+    kv::MW::HandlerTrace = nullptr;
+    EXPECT_EQ(stages, 1);
+    EXPECT_EQ(w->EF(0)->Text(), "曲名");
     EXPECT_EQ(w->EF(1)->Text(), "作曲家/解説");
     for (plat::Control* c : std::vector<plat::Control*>{w->SL(0), w->SL(1), w->GB(1), w->GB(2), w->LB0(), w->NPP()})
         EXPECT_TRUE(c->Visible()) << c->Name;
