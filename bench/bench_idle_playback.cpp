@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "files/score_documents.h"
-#include "files/score_line.h"
+#include "bench/chord_score.h"
 #include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
 #include "platform/canvas.h"
@@ -80,17 +80,7 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-std::string ChordScore(int notes) {
-    kv::NoteFileText s;
-    s.title = "bench";
-    s.tempo = 7;
-    s.tuning = 2;
-    for (int i = 0; i < notes; ++i) {
-        const int64_t key = 48 + (i % 9) * 3;
-        s.notes.push_back({136 + 32 * (i / 9), 117, "0", key, key, 0, 0, 0, "9", "4", "C494"});
-    }
-    return kv::WriteNoteFileText(s);
-}
+using kvbench::ChordScore;
 
 // Plays the staff's score for `ms` in the mode chosen and prints its figures.
 void Playback(kv::MW& w, bool editMode, int ms) {

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/score_line.h"
+#include "bench/chord_score.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
 #include "platform/note_player.h"
@@ -76,17 +76,7 @@ long SettledResidentKb(const QString& program, const QStringList& args, const QP
     return last;
 }
 
-std::string ChordScore(int notes) {
-    kv::NoteFileText s;
-    s.title = "bench";
-    s.tempo = 7;
-    s.tuning = 2;
-    for (int i = 0; i < notes; ++i) {
-        const int64_t key = 48 + (i % 9) * 3;
-        s.notes.push_back({136 + 32 * (i / 9), 117, "0", key, key, 0, 0, 0, "9", "4", "C494"});
-    }
-    return kv::WriteNoteFileText(s);
-}
+using kvbench::ChordScore;
 
 void ResidentMemory() {
     QTemporaryDir home;
