@@ -3,6 +3,9 @@
 #include <QCursor>
 #include <QWidget>
 
+#include "platform/control_array.h"
+#include "platform/window.h"
+
 #include "pictures/pictures.h"
 #include "score/note_edit.h"
 #include "score/note_pictures.h"
@@ -106,12 +109,25 @@ bool NoteCV::Event_KeyDown(const std::string& key) {
 void NoteCV::Event_Paint(plat::Graphics& g) {
     g.ForeColor = plat::RGB(0, 0, 255);
     g.DrawPicture(SignPicture(sib), 0, 6);
-    if (ve_ != "0") {
+    if (ve_ != "0" && VelocityDigitClear(Top(), position, ChordTops())) {
         g.TextSize = kVelocityDigitSize;
         g.DrawString(ve_, kVelocityDigitX, VelocityDigitBaseline(position));
     }
     Update();
     if (nOnFlag) g.DrawPicture(nOn(), 0, 0);
+}
+
+std::vector<int> NoteCV::ChordTops() const {
+    std::vector<int> tops;
+    plat::Window* window = TrueWindow();
+    plat::ControlArrayBase* icv = window ? window->Array("ICV") : nullptr;
+    if (!icv) return tops;
+    for (plat::Control* c : icv->Members()) {
+        auto* n = static_cast<NoteCV*>(c);
+        if (n != this && n->Visible() && !n->IsRest() && n->Parent() == Parent() && n->Left() == Left())
+            tops.push_back(n->Top());
+    }
+    return tops;
 }
 
 void NoteCV::Event_Open() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
@@ -79,6 +80,9 @@ public:
     bool Event_ContextualMenuAction(plat::MenuItem& hitItem);
 
 private:
+    // Tops of the other shown notes of this note's chord (at its x on its staff).
+    std::vector<int> ChordTops() const;
+
     std::string dr_;
     std::string ve_;
     std::string note_;
