@@ -58,7 +58,7 @@ PopupMenu::PopupMenu() : view_(new View(this)) {
 }
 
 PopupMenu::~PopupMenu() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }

@@ -41,7 +41,7 @@ PushButton::PushButton() : view_(new View(this)) {
 }
 
 PushButton::~PushButton() {
-    if (QWidget* w = widget()) {
+    if (widget()) {
         view_->owner_ = nullptr;
         destroyWidget();  // left to the ending process once the application is gone
     }

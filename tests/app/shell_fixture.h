@@ -19,6 +19,7 @@
 #include "app/menu_bar.h"
 #include "mainwindow/mw.h"
 #include "platform/resources.h"
+#include "tests/platform/platform_test_util.h"
 
 namespace kvtest {
 
@@ -29,20 +30,9 @@ inline void RunEventsFor(int ms) {
     loop.exec();
 }
 
-// Lets the event loop run until `done` holds (asked every few milliseconds) or `ms` have
-// passed, however slowly a busy machine runs it; whether it held.
-inline bool RunEventsUntil(const std::function<bool()>& done, int ms) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer ask;
-    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    ask.start(5);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
+// Lets the event loop run until `done` holds or `ms` have passed, however slowly a busy
+// machine runs it; whether it held.
+inline bool RunEventsUntil(const std::function<bool()>& done, int ms) { return plat_test::RunUntil(done, ms); }
 
 // Messages that reached the user during a test.
 inline std::vector<std::string>& Problems() {
