@@ -109,25 +109,34 @@ bool NoteCV::Event_KeyDown(const std::string& key) {
 void NoteCV::Event_Paint(plat::Graphics& g) {
     g.ForeColor = plat::RGB(0, 0, 255);
     g.DrawPicture(SignPicture(sib), 0, 6);
-    if (ve_ != "0" && VelocityDigitClear(Top(), position, ChordTops())) {
-        g.TextSize = kVelocityDigitSize;
-        g.DrawString(ve_, kVelocityDigitX, VelocityDigitBaseline(position));
+    if (!IsRest()) {
+        size_t self = 0;
+        const std::vector<ChordNote> chord = Chord(self);
+        const auto places = VelocityDigitPlaces(chord, VelocityDigitGlyph(ve_));
+        if (places[self]) DrawVelocityDigit(g, ve_, *places[self]);
     }
     Update();
     if (nOnFlag) g.DrawPicture(nOn(), 0, 0);
 }
 
-std::vector<int> NoteCV::ChordTops() const {
-    std::vector<int> tops;
+std::vector<ChordNote> NoteCV::Chord(size_t& self) const {
+    auto member = [](const NoteCV& n) {
+        return ChordNote{static_cast<int>(n.Top()), n.position, n.dr_.empty() ? '4' : n.dr_[0],
+                         static_cast<int>(n.sib)};
+    };
+    std::vector<ChordNote> chord;
     plat::Window* window = TrueWindow();
     plat::ControlArrayBase* icv = window ? window->Array("ICV") : nullptr;
-    if (!icv) return tops;
-    for (plat::Control* c : icv->Members()) {
-        auto* n = static_cast<NoteCV*>(c);
-        if (n != this && n->Visible() && !n->IsRest() && n->Parent() == Parent() && n->Left() == Left())
-            tops.push_back(n->Top());
+    if (icv) {
+        for (plat::Control* c : icv->Members()) {
+            auto* n = static_cast<NoteCV*>(c);
+            if (n != this && n->Visible() && !n->IsRest() && n->Parent() == Parent() && n->Left() == Left())
+                chord.push_back(member(*n));
+        }
     }
-    return tops;
+    self = chord.size();
+    chord.push_back(member(*this));
+    return chord;
 }
 
 void NoteCV::Event_Open() {

@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/picture.h"
+#include "score/velocity_digit.h"
 
 namespace kv {
 
@@ -80,8 +81,8 @@ public:
     bool Event_ContextualMenuAction(plat::MenuItem& hitItem);
 
 private:
-    // Tops of the other shown notes of this note's chord (at its x on its staff).
-    std::vector<int> ChordTops() const;
+    // The shown notes of this note's chord (at its x on its staff), this note at `self`.
+    std::vector<ChordNote> Chord(size_t& self) const;
 
     std::string dr_;
     std::string ve_;

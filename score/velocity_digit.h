@@ -1,37 +1,68 @@
 #pragma once
-// Where a note control writes its velocity digit (text size 11): on the side of the head
-// away from the stem, so that the digit never covers the head. An n note's stem goes up,
-// so its digit stands below the head; a u note's stem goes down, so its digit stands above.
-// The head's ink fills rows 16 … 21 of every note picture.
+// Where a note control writes its velocity digit (text size 11). Alone, a note writes it on
+// the side of the head away from the stem: below the head of an n note (stem up), above
+// the head of a u note (stem down). In a chord the notes' controls share their x, so each
+// digit must also keep clear of the other notes' heads, stems, flags and signs; a chord
+// whose digits all face its other notes writes one digit beside a stem, past the chord's
+// outermost head. A box of paper a pixel larger than the digit's ink keeps staff lines off it.
 
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "platform/picture.h"
 
 namespace kv {
 
 constexpr int kVelocityDigitSize = 11;
 constexpr int kVelocityDigitX = 7;
+// The staff paper that the digit's box knocks out of the staff lines.
+constexpr plat::Color kVelocityDigitPaper{251, 248, 238};
 
-// The digit's baseline in the control for a note whose `position` is `u`.
+// The digit's baseline in the control for a note whose `position` is `u`, away from the stem.
 constexpr int VelocityDigitBaseline(bool u) { return u ? 14 : 32; }
-
-// Rows of the control the digit may ink: above the head for a u note, below it for an n note.
-constexpr int VelocityDigitFirstRow(bool u) { return u ? 0 : 23; }
-constexpr int VelocityDigitLastRow(bool u) { return u ? 14 : 34; }
+// The head's ink fills rows 16 … 21 of every note picture.
 constexpr int kHeadFirstRow = 16;
 constexpr int kHeadLastRow = 21;
 
-// Whether the digit of a note whose control's top is `top` stands clear of the heads of
-// the other notes of its chord (their controls' tops, at the same x), with a row to spare
-// on either side of each head. In a chord only the outer notes of each stem direction
-// keep their digit: below the lowest stem-up head, above the highest stem-down head.
-inline bool VelocityDigitClear(int top, bool u, const std::vector<int>& chordTops) {
-    const int first = top + VelocityDigitFirstRow(u);
-    const int last = top + VelocityDigitLastRow(u);
-    for (int other : chordTops) {
-        if (other == top) continue;
-        if (other + kHeadFirstRow - 1 <= last && other + kHeadLastRow + 1 >= first) return false;
+// A rectangle of pixels, both ends included.
+struct InkBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left || bottom < top; }
+    InkBox Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    InkBox Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    bool Meets(const InkBox& o) const {
+        return !Empty() && !o.Empty() && left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
     }
-    return true;
-}
+};
+
+// What a note control draws, in its own pixels: the picture of duration code `dr` in the
+// u or n family and the sign `sib` (0 none).
+struct ChordNote {
+    int top = 0;   // the control's Top; the chord's controls share their Left
+    bool u = false;
+    char dr = '4';
+    int sib = 0;
+};
+// The boxes that hold the note's ink: head, stem with its flags, triplet mark, sign.
+std::vector<InkBox> NoteInk(const ChordNote& note);
+
+// Where a digit is written: pen x and baseline in the note's control.
+struct DigitAt {
+    int x = 0;
+    int baseline = 0;
+    bool operator==(const DigitAt&) const = default;
+};
+
+// For each note of a chord (a single note is a chord of one), where it writes its digit, or
+// nothing. `glyph` is the digit's ink relative to its pen point. A digit stays inside its
+// control and a pixel clear of all the chord's ink; every chord writes at least one digit
+// where such a place exists.
+std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordNote>& chord, const InkBox& glyph);
+
+// The ink of `text` at the digit's size, relative to the pen point.
+InkBox VelocityDigitGlyph(const std::string& text);
+// Writes `text` at `at` on its box of paper.
+void DrawVelocityDigit(plat::Graphics& g, const std::string& text, DigitAt at);
 
 }  // namespace kv

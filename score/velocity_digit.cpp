@@ -1,0 +1,124 @@
+#include "score/velocity_digit.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <map>
+
+namespace kv {
+
+namespace {
+
+constexpr int kControlWidth = 15;
+constexpr int kControlHeight = 35;
+
+// Duration codes whose pictures carry a flag beside the stem, and those with a triplet mark.
+constexpr std::string_view kFlaggedCodes = "5689ABCDEF";
+constexpr std::string_view kTripletCodes = "7ACE";
+
+bool Flagged(char dr) { return kFlaggedCodes.find(dr) != std::string_view::npos; }
+
+// The digit's ink at pen point `at`.
+InkBox DigitInk(const InkBox& glyph, DigitAt at) { return glyph.Moved(at.x, at.baseline); }
+
+bool InControl(const InkBox& ink) {
+    return ink.left >= 0 && ink.top >= 0 && ink.right < kControlWidth && ink.bottom < kControlHeight;
+}
+
+// Whether the digit of chord member `self` at `at` stays in its control and a pixel clear of
+// every member's ink. `edge`: its box of paper may be cut by the control's edge.
+bool Clear(const std::vector<ChordNote>& chord, size_t self, const InkBox& glyph, DigitAt at, bool edge = false) {
+    const InkBox ink = DigitInk(glyph, at);
+    const InkBox paper = ink.Grown(1);
+    if (ink.Empty() || !InControl(edge ? ink : paper)) return false;
+    for (const ChordNote& other : chord)
+        for (const InkBox& box : NoteInk(other))
+            if (paper.Meets(box.Moved(0, other.top - chord[self].top))) return false;
+    return true;
+}
+
+// The digit on the stem's side, past the head: above it and left of an n note's stem;
+// below it and right of a u note's stem.
+DigitAt StemSide(const ChordNote& note, const InkBox& glyph) {
+    if (!note.u) return {9 - glyph.right, kHeadFirstRow - 2 - glyph.bottom};
+    return {8 - glyph.left, kControlHeight - 2 - glyph.bottom};
+}
+
+// Below the head of a u note in the control's corner left of its stem, where the box of
+// paper cannot be whole.
+DigitAt LeftCorner(const InkBox& glyph) { return {-glyph.left, kControlHeight - 1 - glyph.bottom}; }
+
+}  // namespace
+
+std::vector<InkBox> NoteInk(const ChordNote& note) {
+    std::vector<InkBox> ink{{5, kHeadFirstRow, 14, kHeadLastRow}};
+    if (note.dr != '0') {
+        const int flag = Flagged(note.dr) ? 3 : 0;
+        ink.push_back(note.u ? InkBox{6, kHeadLastRow + 1, 6 + flag, kControlHeight - 1}
+                             : InkBox{11, 0, 11 + flag, kHeadFirstRow - 1});
+    }
+    if (kTripletCodes.find(note.dr) != std::string_view::npos) ink.push_back({0, 2, 4, 6});
+    if (note.sib >= 1 && note.sib <= 3) ink.push_back({0, 9, 4, 26});  // the sign, drawn at (0, 6)
+    return ink;
+}
+
+std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordNote>& chord, const InkBox& glyph) {
+    std::vector<std::optional<DigitAt>> places(chord.size());
+    bool any = false;
+    for (size_t i = 0; i < chord.size(); ++i) {
+        const DigitAt away{kVelocityDigitX, VelocityDigitBaseline(chord[i].u)};
+        if (Clear(chord, i, glyph, away)) places[i] = away, any = true;
+    }
+    if (any) return places;
+    // Every digit faces the chord's other notes: one goes beside a stem, from the lowest note up.
+    std::vector<size_t> order(chord.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return chord[a].top > chord[b].top; });
+    for (size_t i : order) {
+        const DigitAt beside = StemSide(chord[i], glyph);
+        if (Clear(chord, i, glyph, beside)) {
+            places[i] = beside;
+            return places;
+        }
+    }
+    // Flags beside the lowest stem and a sign left of the highest: the lowest note's corner.
+    const size_t lowest = order.front();
+    if (chord[lowest].u && Clear(chord, lowest, glyph, LeftCorner(glyph), true)) places[lowest] = LeftCorner(glyph);
+    return places;
+}
+
+InkBox VelocityDigitGlyph(const std::string& text) {
+    static std::map<std::string, InkBox> known;
+    auto found = known.find(text);
+    if (found != known.end()) return found->second;
+    constexpr int kSide = 40, kPen = 10, kBaseline = 30;
+    auto picture = plat::NewPicture(kSide, kSide);
+    plat::Graphics& g = picture->graphics();
+    g.ForeColor = plat::RGB(255, 255, 255);
+    g.FillRect(0, 0, kSide, kSide);
+    g.ForeColor = plat::RGB(0, 0, 0);
+    g.TextSize = kVelocityDigitSize;
+    g.DrawString(text, kPen, kBaseline);
+    const QImage& image = picture->drawable();
+    InkBox ink{kSide, kSide, -1, -1};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (qGray(image.pixel(x, y)) < 250) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+            }
+    const InkBox glyph = ink.Empty() ? InkBox{} : ink.Moved(-kPen, -kBaseline);
+    known.emplace(text, glyph);
+    return glyph;
+}
+
+void DrawVelocityDigit(plat::Graphics& g, const std::string& text, DigitAt at) {
+    const InkBox paper = DigitInk(VelocityDigitGlyph(text), at).Grown(1);
+    g.ForeColor = kVelocityDigitPaper;
+    g.FillRect(paper.left, paper.top, paper.right - paper.left + 1, paper.bottom - paper.top + 1);
+    g.TextSize = kVelocityDigitSize;
+    g.ForeColor = plat::RGB(0, 0, 255);
+    g.DrawString(text, at.x, at.baseline);
+}
+
+}  // namespace kv
