@@ -11,11 +11,11 @@ namespace kv {
 namespace {
 
 // The bar numbers' ink, size and place above the staff; the printed systems' numbers share
-// the ink and size.
-constexpr plat::Color kBarNumberInk{150, 142, 120};
-constexpr double kBarNumberSize = 9;
+// the ink and size. The ink reads at 6.6 : 1 on the staff's paper and 7 : 1 on white.
+constexpr plat::Color kBarNumberInk{96, 88, 70};
+constexpr double kBarNumberSize = 11;
 constexpr int64_t kBarNumberInset = 3;
-constexpr double kBarNumberBaseline = 10;
+constexpr double kBarNumberBaseline = 12;
 
 }  // namespace
 

@@ -41,8 +41,9 @@ constexpr int64_t kSystemsPerPage = 10;
 // halfway from its lowest staff line (172) to the next system's highest (220).
 constexpr int kSystemReach = 228;
 constexpr int kSystemPaperBottom = 196;
-// Page y of the baseline of the first system's bar number, 5 above its highest staff line.
-constexpr int kSystemNumberBaseline = 107;
+// Page y of the baseline of the first system's bar number: above the top of its treble
+// clef (page y 102), which rises 10 above the highest staff line.
+constexpr int kSystemNumberBaseline = 100;
 
 // How the pages lie on a sheet of paper. The default is the page as designed: 605 × 855
 // points from the sheet's top-left corner, ten systems.
