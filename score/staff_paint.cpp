@@ -11,9 +11,11 @@ namespace kv {
 namespace {
 
 // The bar numbers' ink, size and place above the staff; the printed systems' numbers share
-// the ink and size. The ink reads at 6.6 : 1 on the staff's paper and 7 : 1 on white.
+// the ink, a size larger (2.2 mm on A4). The ink reads at 6.6 : 1 on the staff's paper and
+// 7 : 1 on white.
 constexpr plat::Color kBarNumberInk{96, 88, 70};
 constexpr double kBarNumberSize = 11;
+constexpr double kPrintedBarNumberSize = 12;
 constexpr int64_t kBarNumberInset = 3;
 constexpr double kBarNumberBaseline = 12;
 
@@ -105,7 +107,7 @@ std::vector<plat::PicturePtr> RenderScorePages(const PageContent& c, const Sheet
         const std::string font = g.TextFont;
         const plat::Color ink = g.ForeColor;
         g.TextFont = "DejaVu Sans";
-        g.TextSize = kBarNumberSize;
+        g.TextSize = kPrintedBarNumberSize;
         g.ForeColor = kBarNumberInk;
         for (int64_t slot = 0; slot < systems; ++slot) {
             const int64_t system = page * systems + slot;

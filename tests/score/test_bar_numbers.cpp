@@ -90,7 +90,7 @@ TEST(BarNumbers, OnScreenTheyAreEightPixelsTallAtFourAndAHalfToOneClearOfTheShee
 }
 
 // Each printed system but the first is headed by its first bar's number, over its treble
-// clef. Eight page pixels print 2 mm tall at the page's designed scale.
+// clef. Nine page pixels print 2.2 mm tall on A4.
 TEST(BarNumbers, OnPaperTheyReadAtFourAndAHalfToOneAboveTheClef) {
     PageContent c;
     c.paper = PSheet();
@@ -110,7 +110,7 @@ TEST(BarNumbers, OnPaperTheyReadAtFourAndAHalfToOneAboveTheClef) {
         const int top = static_cast<int>(kSystemSpacing * slot);
         const Measured m = Measure(drawn, paper, QRect(0, top + 80, 76, 32));
         ASSERT_FALSE(m.box.isEmpty());
-        EXPECT_GE(m.box.height(), 8);
+        EXPECT_GE(m.box.height(), 9);
         EXPECT_GE(m.contrast, 4.5);
         EXPECT_TRUE(m.clear) << "the number touches the paper's ink";
         EXPECT_FALSE(m.box.adjusted(-1, -1, 1, 1).intersects(clef.translated(0, top))) << "it touches the clef";

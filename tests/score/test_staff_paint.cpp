@@ -246,7 +246,7 @@ TEST(PageRender, NotesBeyondTenSystemsGoOnAFurtherPage) {
         g.ForeColor = plat::RGB(200, 200, 255);
         g.FillRect(10, 90 + 108 * slot, 40, 22);
         g.TextFont = "DejaVu Sans";
-        g.TextSize = 11;
+        g.TextSize = 12;
         g.ForeColor = plat::RGB(96, 88, 70);
         g.DrawString(bar, 16, kSystemNumberBaseline + 108 * slot);
         return expected->image().copy(10, 90 + 108 * slot, 40, 22) == page->image().copy(10, 90 + 108 * slot, 40, 22);
