@@ -37,11 +37,13 @@ bool Clear(const std::vector<ChordNote>& chord, size_t self, const InkBox& glyph
     return true;
 }
 
-// The digit on the stem's side, past the head: above it and left of an n note's stem;
-// below it and right of a u note's stem.
-DigitAt StemSide(const ChordNote& note, const InkBox& glyph) {
-    if (!note.u) return {9 - glyph.right, kHeadFirstRow - 2 - glyph.bottom};
-    return {8 - glyph.left, kControlHeight - 2 - glyph.bottom};
+// Places on the stem's side, past the head: above it and left of an n note's stem, next to
+// the head or, clear of a sign, at the control's top; below it and right of a u note's
+// stem where no flag hangs there.
+std::vector<DigitAt> StemSide(const ChordNote& note, const InkBox& glyph) {
+    if (!note.u) return {{9 - glyph.right, kHeadFirstRow - 2 - glyph.bottom}, {9 - glyph.right, 1 - glyph.top}};
+    if (note.dr == '0' || !Flagged(note.dr)) return {{8 - glyph.left, kControlHeight - 2 - glyph.bottom}};
+    return {};
 }
 
 // Below the head of a u note in the control's corner left of its stem, where the box of
@@ -70,18 +72,21 @@ std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordN
         if (Clear(chord, i, glyph, away)) places[i] = away, any = true;
     }
     if (any) return places;
-    // Every digit faces the chord's other notes: one goes beside a stem, from the lowest note up.
+    // Every digit faces the chord's other notes: one goes beside a stem, from the lowest note
+    // up, next to a head before the control's top.
     std::vector<size_t> order(chord.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return chord[a].top > chord[b].top; });
-    for (size_t i : order) {
-        const DigitAt beside = StemSide(chord[i], glyph);
-        if (Clear(chord, i, glyph, beside)) {
-            places[i] = beside;
-            return places;
+    for (size_t rank = 0; rank < 2; ++rank)
+        for (size_t i : order) {
+            const std::vector<DigitAt> beside = StemSide(chord[i], glyph);
+            if (rank < beside.size() && Clear(chord, i, glyph, beside[rank])) {
+                places[i] = beside[rank];
+                return places;
+            }
         }
-    }
-    // Flags beside the lowest stem and a sign left of the highest: the lowest note's corner.
+    // Flags beside the lowest stem, a sign and a triplet mark left of the highest: the lowest
+    // note's corner.
     const size_t lowest = order.front();
     if (chord[lowest].u && Clear(chord, lowest, glyph, LeftCorner(glyph), true)) places[lowest] = LeftCorner(glyph);
     return places;

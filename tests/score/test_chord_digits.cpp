@@ -62,6 +62,7 @@ const Chord kChords[] = {
     {"F#3 A3 C4 E4 sixteenth", {{156, 1}, {150, 0}, {144, 0}, {138, 0}}, "B"},
     {"A3 C4 Eb4 quarter", {{150, 0}, {144, 0}, {138, 2}}, "4"},
     {"A3 C4 Eb4 eighth", {{150, 0}, {144, 0}, {138, 2}}, "8"},
+    {"A3 C4 Eb4 triplet eighth", {{150, 0}, {144, 0}, {138, 2}}, "A"},
     {"F3 A3 C4 half, stems apart", {{156, 0}, {150, 0}, {144, 0}}, "2"},
     {"C4 E4 G4 B4 quarter, stem up", {{144, 0}, {138, 0}, {132, 0}, {126, 0}}, "4"},
     {"A2 C3 E3 G3 eighth, stem down", {{171, 0}, {165, 0}, {159, 0}, {153, 0}}, "8"},
@@ -118,8 +119,11 @@ TEST(VelocityDigitPlace, AChordWhoseDigitsAllFaceItWritesOneBesideAStem) {
         {"stems apart, flagged: the highest, left of its stem",
          {{150, true, '8', 0}, {144, false, '8', 0}, {138, false, '8', 0}},
          {false, false, true}},
-        {"and with a sign on the highest: the lowest, in its corner",
+        {"and with a sign on the highest: the highest, over its sign",
          {{150, true, '8', 0}, {144, false, '8', 0}, {138, false, '8', 2}},
+         {false, false, true}},
+        {"a sign and a triplet mark on the highest: the lowest, in its corner",
+         {{150, true, 'A', 0}, {144, false, 'A', 0}, {138, false, 'A', 2}},
          {true, false, false}},
     };
     for (const Case& c : cases) {
