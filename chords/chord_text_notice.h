@@ -18,5 +18,9 @@ std::string StaffFullMessage(size_t symbols, size_t written);
 std::string UnreadSymbolsMessage(const std::vector<std::string>& unread);
 // The message for a text without chord symbols, which converts nothing.
 std::string NoSymbolsMessage();
+// The message for a paste (or a drop) into the chord-progression field that lost the
+// characters `leftOut` (UTF-8, in their order): each of them once, control characters by
+// name, and the characters the field takes.
+std::string LeftOutCharactersMessage(const std::string& leftOut, bool dropped);
 
 }  // namespace kv

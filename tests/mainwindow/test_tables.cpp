@@ -203,7 +203,7 @@ TEST(Wiring, HandlersPerControlAndWiringsInAll) {
     }
     EXPECT_EQ(handlers.size(), 117u);
     EXPECT_EQ(controls.size(), 40u);
-    EXPECT_EQ(wirings, 438);
+    EXPECT_EQ(wirings, 439);
 }
 
 TEST(Wiring, RowsFollowTheControlOrderAndKeepEachControlTogether) {
