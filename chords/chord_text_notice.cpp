@@ -84,7 +84,7 @@ std::string LeftOutCharactersMessage(const std::string& leftOut, bool dropped) {
     for (char c : kChordTextCharacters)
         if (c != ' ') taken += std::string(taken.empty() ? "" : " ") + c;
     return std::string(dropped ? "ドロップした" : "貼り付けた") + "文字のうち" + shown +
-           "は、コード進行に使えない文字のため入れていません。使える文字：" + taken + " と空白。";
+           "は、コード進行に使えない文字のため入れていません。\n使える文字：" + taken + " と空白。";
 }
 
 }  // namespace kv

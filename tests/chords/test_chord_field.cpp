@@ -130,7 +130,7 @@ TEST_F(ChordField, PastedOrDroppedTextSaysWhichCharactersItLeftOut) {
             const std::string notice = plat::NoticeOf(f);
             if (c.named) {
                 EXPECT_EQ(notice, std::string(drop ? "ドロップした" : "貼り付けた") + "文字のうち" + c.named +
-                                      "は、コード進行に使えない文字のため入れていません。使える文字：A B C D E F G M a b "
+                                      "は、コード進行に使えない文字のため入れていません。\n使える文字：A B C D E F G M a b "
                                       "d g i m s u 1 3 4 5 6 7 9 # + - ( ) と空白。");
             } else {
                 EXPECT_EQ(notice, "") << "the notice of the text before goes with a paste that lost nothing";
@@ -151,7 +151,7 @@ TEST_F(ChordField, PastedOrDroppedTextSaysWhichCharactersItLeftOut) {
 }
 
 TEST(ChordFieldNotice, NamesEachLeftOutCharacterOnceAndControlCharactersByName) {
-    const std::string tail = "は、コード進行に使えない文字のため入れていません。使える文字：A B C D E F G M a b d g i m s u 1 3 4 5 "
+    const std::string tail = "は、コード進行に使えない文字のため入れていません。\n使える文字：A B C D E F G M a b d g i m s u 1 3 4 5 "
                              "6 7 9 # + - ( ) と空白。";
     struct Case {
         const char* leftOut;
