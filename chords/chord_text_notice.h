@@ -1,6 +1,7 @@
 #pragma once
 // What a chord-text conversion tells the user: said every time, in a message box once
 // the event has returned (without a screen only on standard error). Tests set the hook.
+// And the message of the notice below the chord field after a paste that lost characters.
 
 #include <functional>
 #include <string>

@@ -66,7 +66,7 @@ void ShowNotice(Control& near, const std::string& text) {
     delete NoticeIn(content);
     auto* notice = new NoticeLabel(content, &near);
     notice->tell(text, near.widget() ? near.widget()->font() : content->font());
-    // As wide as the control, or wider for a short text; on the window.
+    // As wide as the control and at least 240 pixels, within the window.
     const int width = std::min(std::max(near.Width(), 240), std::max(1, content->width() - near.Left()));
     notice->setFixedSize(width, notice->heightForWidth(width));
     notice->move(near.Left(), near.Top() + near.Height() + 2);
