@@ -13,11 +13,13 @@
 #include "app/body_style.h"
 #include "app/file_types.h"
 #include "app/groval_module.h"
+#include "app/menu_tables.h"
 #include "app/window_position.h"
 #include "files/key_code_table.h"
 #include "mainwindow/mw.h"
 #include "platform/control.h"
 #include "platform/group_box.h"
+#include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
 #include "platform/page_panel.h"
@@ -78,7 +80,9 @@ void MW::Event_Open() {
     OpeningStep([&] {
         patt(8)->Checked = true;
         mIndex[3] = 8;
-        cordPat = 8;
+        // The pattern picture and the label above it show the current pattern from the start.
+        pChange(8);
+        ST(27)->SetText(PatternTitles()[8]);
         Scales(0)->Checked = true;
         mIndex[4] = 0;
         cordpatt(0)->Checked = true;

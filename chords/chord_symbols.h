@@ -12,6 +12,10 @@
 
 namespace kv {
 
+// The characters chord symbols are written with, the blank included: what the
+// chord-progression field takes.
+inline constexpr std::string_view kChordTextCharacters = "ABCDEFGMabdgimsu1345679#+-( )";
+
 struct ChordSymbol {
     int64_t root = 60;  // MIDI note: C … G# at 60 … 68, A … B at 57 … 59
     int64_t type = 0;   // chord-type code 0 … 28

@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 
+#include "chords/chord_symbols.h"
 #include "chords/chord_tables.h"
 #include "mainwindow/mw.h"
 #include "platform/timer.h"
@@ -52,6 +54,37 @@ std::string UnreadSymbolsMessage(const std::vector<std::string>& unread) {
 
 std::string NoSymbolsMessage() {
     return "コード進行にコード記号がないため、変換するものがありません。楽譜はそのままです。";
+}
+
+std::string LeftOutCharactersMessage(const std::string& leftOut, bool dropped) {
+    constexpr size_t kShown = 10;
+    std::vector<std::string> seen, named;
+    std::string shown;
+    size_t printable = 0, more = 0;
+    for (size_t i = 0; i < leftOut.size();) {
+        // One character: its UTF-8 lead byte tells how many bytes follow.
+        const auto lead = static_cast<unsigned char>(leftOut[i]);
+        const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string one = leftOut.substr(i, length);
+        i += length;
+        if (std::find(seen.begin(), seen.end(), one) != seen.end()) continue;
+        seen.push_back(one);
+        if (lead < 0x20 || lead == 0x7F) {
+            const std::string name = one == "\n" || one == "\r" ? "改行" : one == "\t" ? "タブ" : "制御文字";
+            if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+        } else if (++printable <= kShown) {
+            shown += "「" + one + "」";
+        } else {
+            ++more;
+        }
+    }
+    if (more) shown += "ほか " + std::to_string(more) + " 文字";
+    for (const std::string& name : named) shown += (shown.empty() ? "" : "と") + name;
+    std::string taken;
+    for (char c : kChordTextCharacters)
+        if (c != ' ') taken += std::string(taken.empty() ? "" : " ") + c;
+    return std::string(dropped ? "ドロップした" : "貼り付けた") + "文字のうち" + shown +
+           "は、コード進行に使えない文字のため入れていません。\n使える文字：" + taken + " と空白。";
 }
 
 }  // namespace kv

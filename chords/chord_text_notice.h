@@ -1,6 +1,7 @@
 #pragma once
 // What a chord-text conversion tells the user: said every time, in a message box once
 // the event has returned (without a screen only on standard error). Tests set the hook.
+// And the message of the notice below the chord field after a paste that lost characters.
 
 #include <functional>
 #include <string>
@@ -18,5 +19,9 @@ std::string StaffFullMessage(size_t symbols, size_t written);
 std::string UnreadSymbolsMessage(const std::vector<std::string>& unread);
 // The message for a text without chord symbols, which converts nothing.
 std::string NoSymbolsMessage();
+// The message for a paste (or a drop) into the chord-progression field that lost the
+// characters `leftOut` (UTF-8, in their order): each of them once, control characters by
+// name, and the characters the field takes.
+std::string LeftOutCharactersMessage(const std::string& leftOut, bool dropped);
 
 }  // namespace kv

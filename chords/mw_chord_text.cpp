@@ -9,6 +9,7 @@
 #include "files/changed_flag.h"
 #include "mainwindow/mw.h"
 #include "platform/bevel_button.h"
+#include "platform/notice.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_field.h"
 #include "score/staff_geometry.h"
@@ -17,8 +18,6 @@ namespace kv {
 
 namespace {
 
-// The characters chord symbols are written with, the blank included.
-constexpr std::string_view kChordKeys = "ABCDEFGMabdgimsu1345679#+-( )";
 // Editing keys: Backspace, the arrows, Home and End; and the characters that Ctrl+A,
 // Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z type (Home and Ctrl+A, End and Ctrl+D share theirs).
 constexpr std::string_view kEditingKeys = "\x08\x1c\x1d\x1e\x1f\x01\x04\x03\x16\x18\x1a";
@@ -42,7 +41,16 @@ bool MW::EFC_KeyDown(plat::TextField& /*f*/, const std::string& key) {
     // A full-width character counts as its ASCII form, as the conversion reads it.
     const std::string ascii = AsciiChordText(key);
     if (ascii.size() != 1) return true;
-    return kChordKeys.find(ascii[0]) == std::string_view::npos && kEditingKeys.find(ascii[0]) == std::string_view::npos;
+    return kChordTextCharacters.find(ascii[0]) == std::string_view::npos && kEditingKeys.find(ascii[0]) == std::string_view::npos;
+}
+
+void MW::EFC_Pasted(plat::TextField& f, const std::string& leftOut, bool dropped) {
+    // Said beside the field, without stopping the user: the text in it is not what was
+    // given. A paste that lost nothing takes the notice of an earlier one away.
+    if (leftOut.empty())
+        plat::HideNotice(f);
+    else
+        plat::ShowNotice(f, LeftOutCharactersMessage(leftOut, dropped));
 }
 
 void MW::ChangeCordToNote(const std::string& text) {

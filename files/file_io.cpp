@@ -182,15 +182,23 @@ std::string SaveFileDialog(const std::string& fileType, const std::string& propo
 
 SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation) {
     if (AskSave) return AskSave(message, explanation);
-    if (!HasScreen()) return SaveAnswer::DontSave;  // the default button
+    // Without a screen nobody can be asked (a headless run), and there is no save dialog
+    // to write the score with: the command goes on as after "保存しない".
+    if (!HasScreen()) return SaveAnswer::DontSave;
+    return SavePromptBox(message, explanation);
+}
+
+SaveAnswer SavePromptBox(const std::string& message, const std::string& explanation) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
     box.setText(Q(message));
     box.setInformativeText(Q(explanation));
     QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
     QPushButton* dontSave = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(dontSave);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Return and Enter save; Escape cancels. Neither key gives the changes up.
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     if (box.clickedButton() == save) return SaveAnswer::Save;

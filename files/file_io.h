@@ -36,7 +36,8 @@ using OpenChooser = std::function<std::string(const std::string& fileType)>;
 using SaveChooser = std::function<std::string(const std::string& fileType, const std::string& proposedName)>;
 using SavePrompt = std::function<SaveAnswer(const std::string& message, const std::string& explanation)>;
 
-// The hooks in force; unset, the platform's dialogs run (without a screen they cancel).
+// The hooks in force; unset, the platform's dialogs run (without a screen the file dialogs
+// cancel and the save prompt answers "保存しない").
 extern OpenChooser ChooseOpenFile;
 extern SaveChooser ChooseSaveFile;
 extern SavePrompt AskSave;
@@ -49,6 +50,9 @@ std::string OpenFileDialog(const std::string& fileType, const std::string& folde
 std::string SaveFileDialog(const std::string& fileType, const std::string& proposedName,
                            const std::string& folder = "");
 SaveAnswer SavePromptDialog(const std::string& message, const std::string& explanation);
+// The save question's message box itself, on whatever platform runs: "保存" is its default
+// button (Return, Enter), "キャンセル" its Escape.
+SaveAnswer SavePromptBox(const std::string& message, const std::string& explanation);
 
 }  // namespace FileDialogs
 

@@ -144,6 +144,7 @@ const std::vector<EventWire>& EventWiring() {
         KV_WIRE(EFC, TextField, KeyDown),
         KV_WIRE(EFC, TextField, TextChange),
         KV_WIRE(EFC, TextField, Open),
+        KV_WIRE(EFC, TextField, Pasted),
         KV_WIRE(RBC, RadioButton, Open),
         KV_WIRE(RBC, RadioButton, Action),
         KV_WIRE(RBC, RadioButton, MouseEnter),

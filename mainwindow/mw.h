@@ -489,6 +489,7 @@ public:
     bool EFC_KeyDown(plat::TextField& f, const std::string& key);
     void EFC_TextChange(plat::TextField& f);
     void EFC_Open(plat::TextField& f);
+    void EFC_Pasted(plat::TextField& f, const std::string& leftOut, bool dropped);
     void RBC_Open(plat::RadioButton& r);
     void RBC_Action(plat::RadioButton& r);
     void RBC_MouseEnter(plat::RadioButton& r);

@@ -28,18 +28,25 @@ protected:
     TextEditControl* control() const { return owner_; }
     // Text that the user puts in otherwise than by a key (a paste, a drop), as the keys
     // would have typed it: each character that KeyDown refuses left out, and every
-    // control character.
-    QString typedForm(const QString& text) const {
+    // control character. `leftOut` gets the characters left out, in their order.
+    QString typedForm(const QString& text, QString& leftOut) const {
         if (!owner_) return text;
         QString kept;
         for (const QChar* c = text.constBegin(); c != text.constEnd(); ++c) {
             const bool pair = c->isHighSurrogate() && c + 1 != text.constEnd();
             const QString one = pair ? QString(c, 2) : QString(*c);
             if (pair) ++c;
-            if (one.size() == 1 && (one[0].unicode() < 0x20 || one[0].unicode() == 0x7f)) continue;
-            if (!control()->keyDown(one.toStdString())) kept += one;
+            const bool controlCharacter = one.size() == 1 && (one[0].unicode() < 0x20 || one[0].unicode() == 0x7f);
+            if (!controlCharacter && !control()->keyDown(one.toStdString()))
+                kept += one;
+            else
+                leftOut += one;
         }
         return kept;
+    }
+    // Raises Pasted, once for each paste or drop.
+    void tellPasted(const QString& leftOut, bool dropped) {
+        if (owner_) control()->pasted(leftOut.toStdString(), dropped);
     }
     void keyPressEvent(QKeyEvent* e) override {
         const std::string key = KeyEventText(*e);

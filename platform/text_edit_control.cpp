@@ -63,6 +63,10 @@ bool TextEditControl::keyDown(const std::string& key) {
     return KeyDown && RaiseEvent(false, [&] { return KeyDown(key); });
 }
 
+void TextEditControl::pasted(const std::string& leftOut, bool dropped) {
+    if (Pasted) RaiseEvent([&] { Pasted(leftOut, dropped); });
+}
+
 bool TextEditControl::SimulateKey(const std::string& key) {
     if (!Enabled() || key.empty()) return true;
     if (keyDown(key)) return true;

@@ -36,6 +36,9 @@ public:
     std::function<bool(const std::string& key)> KeyDown;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // Once after every paste or drop: the characters that KeyDown refused (and the control
+    // characters) left out, in their order ("" when it took all), and whether it was a drop.
+    std::function<void(const std::string& leftOut, bool dropped)> Pasted;
 
     // For tests and for the layer: types one key as the user would (KeyDown first, then the
     // control's own handling); true when KeyDown refused it.
@@ -56,6 +59,7 @@ protected:
     // The editor's own handling of a key that KeyDown let through.
     virtual void type(QKeyEvent* e) = 0;
     bool keyDown(const std::string& key);
+    void pasted(const std::string& leftOut, bool dropped);
     void raise(const std::function<void()>& event);
 
 private:

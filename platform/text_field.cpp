@@ -55,18 +55,22 @@ protected:
     void dropEvent(QDropEvent* e) override {
         if (!e->mimeData()->hasText()) return QLineEdit::dropEvent(e);
         QMimeData typed;
-        typed.setText(typedForm(e->mimeData()->text()));
+        QString leftOut;
+        typed.setText(typedForm(e->mimeData()->text(), leftOut));
         QDropEvent drop(e->position(), e->possibleActions(), &typed, e->buttons(), e->modifiers());
         drop.setDropAction(e->dropAction());
         QLineEdit::dropEvent(&drop);
         e->setAccepted(drop.isAccepted());
         if (drop.isAccepted()) e->setDropAction(drop.dropAction());
+        tellPasted(leftOut, true);
     }
 
 private:
     void pasteTyped(QClipboard::Mode mode) {
         if (isReadOnly()) return;
-        insert(typedForm(QGuiApplication::clipboard()->text(mode)));
+        QString leftOut;
+        insert(typedForm(QGuiApplication::clipboard()->text(mode), leftOut));
+        tellPasted(leftOut, false);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "files/preferences.h"
 #include "files/score_documents.h"
 #include "pictures/pictures.h"
+#include "platform/canvas.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -89,6 +90,27 @@ TEST_F(ShellTest, SecondStageRunsOnceAfterOneAndAHalfSeconds) {
     for (int64_t i = 0; i <= 11; ++i) EXPECT_TRUE(w->SLN(i)->Visible()) << "SLN " << i;
     EXPECT_FALSE(w->NoteChanged);
     EXPECT_EQ(w->DelayTimer()->RunMode(), 0) << "a one-shot timer";
+}
+
+TEST_F(ShellTest, ThePatternPictureAndItsLabelShowTheCurrentPatternFromTheStart) {
+    // Pattern 08, checked in the menu bar and the one chord input writes, is what shows:
+    // at the opening and still after its second stage.
+    for (const char* moment : {"opened", "after the second stage"}) {
+        SCOPED_TRACE(moment);
+        ASSERT_EQ(w->cordPat, 8);
+        EXPECT_EQ(w->PatCV()->Backdrop(), kv::PT08());
+        EXPECT_EQ(w->ST(27)->Text(), "愛の讃歌");
+        plat::MenuItem base;
+        w->PatCV_ConstructContextualMenu(*w->PatCV(), base, 5, 5);
+        std::vector<std::string> marked;
+        for (int64_t i = 0; i < base.Count(); ++i)
+            if (base.Item(i)->Checked) marked.push_back(base.Item(i)->Text);
+        EXPECT_EQ(marked, std::vector<std::string>{"08：愛の讃歌"});
+        w->DelayTimer()->SetRunMode(0);
+        w->DelayTimer_Action(*w->DelayTimer());
+    }
+    EXPECT_TRUE(w->PatCV()->Visible());
+    EXPECT_FALSE(w->NoteChanged);
 }
 
 TEST_F(ShellTest, SecondStageKeepsAScoreOpenedMeanwhile) {

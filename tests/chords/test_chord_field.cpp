@@ -1,6 +1,7 @@
 // The chord-progression field's keys and enabled state, and the convert button's guards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -9,7 +10,9 @@
 #include <QWidget>
 
 #include "chord_text_fixture.h"
+#include "chords/chord_text_notice.h"
 #include "platform/bevel_button.h"
+#include "platform/notice.h"
 #include "platform/radio_button.h"
 #include "platform/text_field.h"
 
@@ -83,6 +86,87 @@ TEST_F(ChordField, EditingShortcutsWorkAndPastedTextIsFilteredAsTyped) {
     // Text that the program puts in stays whole.
     f.SetText("C | Cmaj7");
     EXPECT_EQ(f.Text(), "C | Cmaj7");
+}
+
+// Pastes `text` with Ctrl+V, as the user does.
+void PasteInto(plat::TextField& f, const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCoreApplication::sendEvent(f.widget(), &press);
+}
+
+// Drops `text` on the field, as a drag from another program does.
+void DropOn(plat::TextField& f, const char* text) {
+    QMimeData dropped;
+    dropped.setText(QString::fromUtf8(text));
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.widget(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.widget(), &drop);
+}
+
+TEST_F(ChordField, PastedOrDroppedTextSaysWhichCharactersItLeftOut) {
+    plat::TextField& f = *w->EFC();
+    int told = 0;
+    MW::HandlerTrace = [&told](std::string_view h, plat::Control&) { told += h == "EFC_Pasted"; };
+    struct Case {
+        const char* given;
+        const char* kept;
+        const char* named;  // the characters the notice names; nullptr: no notice
+    } cases[] = {
+        {"Cmaj7", "Cma7", "「j」"},
+        {"Hm7", "m7", "「H」"},
+        {"Cxyz", "C", "「x」「y」「z」"},
+        {"C Am7 F G7", "C Am7 F G7", nullptr},
+    };
+    for (bool drop : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(drop ? "dropped " : "pasted ") + c.given);
+            f.SetText("");
+            told = 0;
+            drop ? DropOn(f, c.given) : PasteInto(f, c.given);
+            EXPECT_EQ(f.Text(), c.kept);
+            EXPECT_EQ(told, 1) << "once per paste or drop";
+            const std::string notice = plat::NoticeOf(f);
+            if (c.named) {
+                EXPECT_EQ(notice, std::string(drop ? "ドロップした" : "貼り付けた") + "文字のうち" + c.named +
+                                      "は、コード進行に使えない文字のため入れていません。\n使える文字：A B C D E F G M a b "
+                                      "d g i m s u 1 3 4 5 6 7 9 # + - ( ) と空白。");
+            } else {
+                EXPECT_EQ(notice, "") << "the notice of the text before goes with a paste that lost nothing";
+            }
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+    // A refused key stays refused without a word.
+    f.SetText("C");
+    told = 0;
+    QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier, QStringLiteral("j"));
+    QCoreApplication::sendEvent(f.widget(), &j);
+    EXPECT_EQ(f.Text(), "C");
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(plat::NoticeOf(f), "");
+    MW::HandlerTrace = nullptr;
+    EXPECT_TRUE(messages.empty()) << "no message box";
+}
+
+TEST(ChordFieldNotice, NamesEachLeftOutCharacterOnceAndControlCharactersByName) {
+    const std::string tail = "は、コード進行に使えない文字のため入れていません。\n使える文字：A B C D E F G M a b d g i m s u 1 3 4 5 "
+                             "6 7 9 # + - ( ) と空白。";
+    struct Case {
+        const char* leftOut;
+        const char* named;
+    } cases[] = {
+        {"jj", "「j」"},
+        {"x|y|", "「x」「|」「y」"},
+        {"\n", "改行"},
+        {"c\r\n\t", "「c」と改行とタブ"},
+        {"\x02", "制御文字"},
+        {"ｃ♯ド", "「ｃ」「♯」「ド」"},
+        {"0,2;8xyzjklnopq", "「0」「,」「2」「;」「8」「x」「y」「z」「j」「k」ほか 5 文字"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LeftOutCharactersMessage(c.leftOut, false), "貼り付けた文字のうち" + std::string(c.named) + tail);
+    EXPECT_EQ(LeftOutCharactersMessage("j", true), "ドロップした文字のうち「j」" + tail);
 }
 
 TEST_F(ChordField, IsDisabledInPlayModeAndEnabledInEditMode) {

@@ -43,7 +43,7 @@ TEST_F(ChordWindow, CanvasMenuMarksTheCurrentPatternAlone) {
 
 TEST_F(ChordWindow, CanvasChoiceSetsPatternPictureLabelAndTheMenuBarsMark) {
     ASSERT_EQ(CheckedBarItems(*w), (std::vector<int64_t>{8}));
-    EXPECT_EQ(w->ST(27)->Text(), "テンポ");
+    EXPECT_EQ(w->ST(27)->Text(), "愛の讃歌");
     w->playflag = true;  // no busy test here
     ASSERT_TRUE(w->PatCV()->SimulateContextualChoice(5, 5, "04：上を向いて歩こう "));
     EXPECT_EQ(w->cordPat, 4);
@@ -76,7 +76,7 @@ TEST_F(ChordWindow, MenuBarChoiceShowsTheChordPageAndLeavesTheLabel) {
     EXPECT_EQ(CheckedBarItems(*w), (std::vector<int64_t>{12}));
     EXPECT_TRUE(w->EFC()->Enabled());
     EXPECT_TRUE(w->EF(0)->Enabled());
-    EXPECT_EQ(w->ST(27)->Text(), "テンポ");
+    EXPECT_EQ(w->ST(27)->Text(), "愛の讃歌");
 
     w->repeatflag = true;
     EXPECT_FALSE(w->_patt_Action(30));

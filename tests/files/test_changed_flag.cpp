@@ -299,10 +299,10 @@ TEST_F(ChangedFlag, SavePromptAtClose) {
     EXPECT_FALSE(w->NoteChanged);
 }
 
-TEST_F(ChangedFlag, WithoutAScreenThePromptTakesItsDefault) {
+TEST_F(ChangedFlag, WithoutAScreenNobodyIsAskedAndTheCloseGoesOn) {
     kv::FileDialogs::AskSave = nullptr;
     w->NoteChanged = true;
-    EXPECT_FALSE(w->Event_CancelClose(true)) << "\"保存しない\" is the default button";
+    EXPECT_FALSE(w->Event_CancelClose(true)) << "with nobody to ask, the close goes on";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(Events, EveryWiredEventReachesItsHandlerWithTheMemberThatRaisedIt) {
             ++wirings;
         }
     }
-    EXPECT_EQ(wirings, 438);
+    EXPECT_EQ(wirings, 439);
 }
 
 TEST(Events, AUserClickReachesTheArrayHandlerWithTheClickedMember) {

@@ -189,7 +189,7 @@ TEST(DesignRows, SampleOfPlacesFromTheLayout) {
 
 TEST(Wiring, HandlersPerControlAndWiringsInAll) {
     const auto& rows = EventWiring();
-    EXPECT_EQ(rows.size(), 117u);
+    EXPECT_EQ(rows.size(), 118u);
     std::set<std::string> handlers, controls;
     std::map<std::string, int> membersOf;
     for (const auto& k : CreationOrder()) membersOf[k.first]++;
@@ -201,9 +201,9 @@ TEST(Wiring, HandlersPerControlAndWiringsInAll) {
         controls.insert(w.control);
         wirings += membersOf[w.control];
     }
-    EXPECT_EQ(handlers.size(), 117u);
+    EXPECT_EQ(handlers.size(), 118u);
     EXPECT_EQ(controls.size(), 40u);
-    EXPECT_EQ(wirings, 438);
+    EXPECT_EQ(wirings, 439);
 }
 
 TEST(Wiring, RowsFollowTheControlOrderAndKeepEachControlTogether) {
