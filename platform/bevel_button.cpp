@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -134,6 +135,7 @@ void BevelButton::View::paintEvent(QPaintEvent*) {
     const int top = first <= last ? std::clamp(static_cast<int>(std::lround((high + low) / 2)), first, last) : first;
     QRect line = layout.textArea;
     line.moveTop(top);
+    line.translate(layout.shift, 0);
     p.drawText(line, layout.align | Qt::AlignTop | Qt::TextSingleLine, layout.caption);
 }
 
@@ -200,6 +202,23 @@ BevelButton::Layout BevelButton::layout() const {
     out.font = fitted.font;
     out.caption = fitted.text;
     out.elided = fitted.elided;
+    // Flush left or right, the ink stands a pixel clear of the room's edge, as the fit allows
+    // for: a glyph whose ink begins at its origin would lose part of its stroke to the clip.
+    if (!out.caption.isEmpty() && out.align != Qt::AlignHCenter) {
+        const QFontMetricsF metrics(out.font);
+        const QRectF ink = metrics.tightBoundingRect(out.caption);
+        const double width = out.textArea.width();
+        if (out.align == Qt::AlignLeft) {
+            const int need = static_cast<int>(std::ceil(1 - ink.left() - 0.01));
+            const int spare = static_cast<int>(std::floor(width - ink.right()));
+            out.shift = std::max(0, std::min(need, spare));
+        } else {
+            const double left = width - metrics.horizontalAdvance(out.caption);  // the origin
+            const int need = static_cast<int>(std::ceil(left + ink.right() - (width - 1) - 0.01));
+            const int spare = static_cast<int>(std::floor(left + ink.left()));
+            out.shift = -std::max(0, std::min(need, spare));
+        }
+    }
     return out;
 }
 

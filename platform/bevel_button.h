@@ -119,6 +119,7 @@ private:
         QString caption;  // as drawn
         bool elided = false;
         Qt::Alignment align;
+        int shift = 0;  // pixels the caption is moved across from where its alignment sets it
     };
     Layout layout() const;
     struct Row {

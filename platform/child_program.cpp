@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -18,7 +19,15 @@ constexpr int kStopMilliseconds = 1000;
 class SystemChildProgram : public ChildProgram {
 public:
     SystemChildProgram() {
-        process_.setChildProcessModifier([] { ::setsid(); });
+        // In a session of its own, and sent SIGTERM when this program ends, also when it is
+        // killed and cannot stop it; a parent that ended before the signal was asked for
+        // shows in the parent's pid.
+        const pid_t parent = ::getpid();
+        process_.setChildProcessModifier([parent] {
+            ::setsid();
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent) ::_exit(127);
+        });
         QObject::connect(&process_, &QProcess::finished, [this](int code, QProcess::ExitStatus how) {
             if (stopping_) return;
             ChildExit e;

@@ -1,7 +1,8 @@
 #pragma once
 // Programs the application starts and never waits for: run without a shell (each argument
 // reaches the program as it stands), in a session of their own, so that Stop ends them with
-// everything they started. They end too when the application quits.
+// everything they started. They end too when the application quits, and when it is killed
+// they are sent SIGTERM (what they started then is their own matter).
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include "platform/text.h"
@@ -24,6 +26,17 @@ void DragItem::Drag() {
     dragged_ = true;
     if (runner_) runner_(*this);
 }
+
+namespace {
+
+// A cell's text as it fits a cell `width` pixels wide, inside the margins the style keeps.
+QString FittedCell(const QString& text, const QFont& font, int width, const QWidget* view) {
+    const QStyle* style = view ? view->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width - 2 * margin));
+}
+
+}  // namespace
 
 // The rows as Qt's views read them.
 class ListBox::Model : public QAbstractTableModel {
@@ -85,6 +98,29 @@ public:
             opt.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, opt, index);
         if (owner_) owner_->paintGrid(painter, option.rect);
+    }
+    // The text is cut here, as ShownCell cuts it, so that the tooltip knows what was cut.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() <= 0) return;
+        option->text = FittedCell(option->text, option->font, option->rect.width(), option->widget);
+        option->textElideMode = Qt::ElideNone;
+    }
+    bool helpEvent(QHelpEvent* e, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (e->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(e, view, option, index);
+        const QString tip =
+            owner_ && index.isValid() ? QString::fromStdString(owner_->RowToolTip(index.row())) : QString();
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            return true;
+        }
+        // Shown while the pointer stays over the row.
+        QRect row = view->visualRect(index);
+        row.setLeft(0);
+        row.setRight(view->viewport()->width() - 1);
+        QToolTip::showText(e->globalPos(), tip, view->viewport(), row);
+        return true;
     }
 };
 
@@ -417,6 +453,23 @@ void ListBox::SetCell(int64_t row, int col, const std::string& text) {
     if (row < 0 || row >= ListCount() || col < 0 || col >= columnCount_) return;
     rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(col)] = text;
     model_->cellChanged(static_cast<int>(row), col);
+}
+
+std::string ListBox::ShownCell(int64_t row, int col) const {
+    const QString text = QString::fromStdString(Cell(row, col));
+    if (text.isEmpty()) return {};
+    return FittedCell(text, view_->font(), view_->columnWidth(col), view_).toStdString();
+}
+
+std::string ListBox::RowToolTip(int64_t row) const {
+    std::string tip;
+    for (int col = 0; col < columnCount_; ++col) {
+        const std::string cell = Cell(row, col);
+        if (ShownCell(row, col) == cell) continue;
+        if (!tip.empty()) tip += "\n";
+        tip += cell;
+    }
+    return tip;
 }
 
 std::string ListBox::RowTag(int64_t row) const {

@@ -90,6 +90,11 @@ public:
     // Cells outside the list read empty and cannot be set.
     std::string Cell(int64_t row, int col) const;
     void SetCell(int64_t row, int col, const std::string& text);
+    // A cell as the list shows it in its column now: its text whole, or cut short with "…".
+    std::string ShownCell(int64_t row, int col) const;
+    // The tooltip over a row: the whole text of each of its cells that is cut short, a line
+    // each; empty when the row shows whole (and then no tooltip shows).
+    std::string RowToolTip(int64_t row) const;
     std::string RowTag(int64_t row) const;
     void SetRowTag(int64_t row, const std::string& tag);
 

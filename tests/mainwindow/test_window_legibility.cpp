@@ -550,3 +550,51 @@ TEST_F(WindowAsRead, TheScoreListRulingLiesOnItsRowLines) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The category captions begin with a digit whose ink starts at the glyph's origin: drawn
+// flush left, all of it shows, a pixel clear of the edge where the face clips it, and the
+// caption's ink is as wide as the caption drawn alone.
+TEST_F(WindowAsRead, TheCategoryCaptionsShowTheirFirstDigitWhole) {
+    Enter(kStates[0]);
+    for (int i = 0; i < 7; ++i) {
+        plat::BevelButton& b = *w().MBB(i);
+        SCOPED_TRACE(b.Caption());
+        const std::vector<Caption> caps = CaptionsOf(b, Top());
+        ASSERT_EQ(caps.size(), 1u);
+        const Caption& cap = caps[0];
+        ASSERT_TRUE(cap.align & Qt::AlignLeft);
+        const QRect area = QRect(InWindow(b.widget(), Top()), b.widget()->size());
+        const QImage with = Top()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage without = WithoutText(b, area, Top());
+        // Any pixel the caption changes at all, in window pixels.
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (Difference(with.pixel(x, y), without.pixel(x, y)) >= 24) ink |= QRect(x + area.x(), y + area.y(), 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.left(), cap.room.left()) << "the first \"0\" touches the clipped edge at " << cap.room.left();
+        EXPECT_TRUE(cap.room.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "×" << ink.height();
+        // Nothing of the first digit is cut: its ink is as wide as the digit drawn alone.
+        const QRect digit = WholeInk(cap.font, QStringLiteral("0"));
+        int column = ink.left();
+        auto inked = [&](int x) {
+            for (int y = 0; y < with.height(); ++y) {
+                const QRgb behind = without.pixel(x - area.x(), y);
+                if (Difference(with.pixel(x - area.x(), y), behind) >= kInked * Difference(cap.color.rgb(), behind))
+                    return true;
+            }
+            return false;
+        };
+        while (column <= ink.right() && !inked(column)) ++column;
+        int end = column;
+        while (end <= ink.right() && inked(end)) ++end;
+        EXPECT_GE(end - column, digit.width()) << "the first \"0\" shows " << end - column << " of its "
+                                               << digit.width() << " columns";
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/child_program.h"
@@ -91,3 +95,44 @@ TEST(ChildProgram, StopEndsTheProgramAndWhatItStarted) {
     ASSERT_TRUE(child->Start("/bin/true", {}, error)) << error;
     EXPECT_TRUE(WaitFor([&] { return finished; }));
 }
+
+namespace {
+
+// The application killed, with no chance to stop what it started: the program it started
+// ends all the same.
+TEST(ChildProgram, ItEndsWhenTheApplicationIsKilled) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Made here; the killed run (this test program started afresh) finds it in its environment.
+    const char* const kFile = "KV_TEST_KILLED_STARTER_PID";
+    std::optional<QTemporaryDir> dir;
+    if (!std::getenv(kFile)) {
+        dir.emplace();
+        ASSERT_TRUE(dir->isValid());
+        setenv(kFile, (dir->path() + "/child").toLocal8Bit().constData(), 1);
+    }
+    const QString pidFile = QString::fromLocal8Bit(std::getenv(kFile));
+    auto readPid = [&] {
+        QFile f(pidFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+    };
+    EXPECT_EXIT(
+        {
+            // The death test's own pipe stays with this run, so that its end shows at once.
+            for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+                if (fd.toInt() > 2) ::fcntl(fd.toInt(), F_SETFD, FD_CLOEXEC);
+            auto child = plat::NewSystemChildProgram();
+            std::string error;
+            if (!child->Start("/bin/sh", {"-c", "echo $$ >\"$0\"; exec sleep 30", pidFile.toStdString()}, error))
+                std::exit(2);
+            if (!WaitFor([&] { return !readPid().isEmpty(); })) std::exit(3);
+            ::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    unsetenv(kFile);
+    const QByteArray pid = readPid();
+    ASSERT_FALSE(pid.isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pid); })) << "the program it started runs on";
+    if (Alive(pid)) ::kill(pid.toInt(), SIGKILL);
+}
+
+}  // namespace
