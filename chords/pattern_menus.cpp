@@ -32,11 +32,16 @@ void MovePatternCheck(MW& w, int64_t n) {
     w.mIndex[3] = n;
 }
 
+std::string PatternLabel(int64_t n) { return "コードパターン" + std::string(n < 10 ? "0" : "") + std::to_string(n); }
+
 }  // namespace
 
 void MW::pChange(int64_t pattern) {
     cordPat = pattern;
     if (plat::Canvas* c = PatCV()) c->SetBackdrop(PatternPictureOf(pattern));
+    // The label names the pattern the picture shows, whichever menu or preset chose it.
+    if (pattern >= 0 && pattern <= 40)
+        if (plat::Label* label = ST(27)) label->SetText(PatternLabel(pattern));
 }
 
 bool MW::PatCV_MouseDown(plat::Canvas& /*c*/, int64_t /*x*/, int64_t /*y*/) { return false; }

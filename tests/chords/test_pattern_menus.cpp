@@ -63,7 +63,7 @@ TEST_F(ChordWindow, CanvasChoiceSetsPatternPictureLabelAndTheMenuBarsMark) {
     EXPECT_EQ(w->ST(27)->Text(), "コードパターン伴奏");
 }
 
-TEST_F(ChordWindow, MenuBarChoiceShowsTheChordPageAndLeavesTheLabel) {
+TEST_F(ChordWindow, MenuBarChoiceShowsTheChordPageAndTheLabelNamesThePattern) {
     w->EFC()->SetEnabled(false);
     w->EF(0)->SetEnabled(false);
     ASSERT_EQ(w->NPP()->Value(), 0);
@@ -76,7 +76,7 @@ TEST_F(ChordWindow, MenuBarChoiceShowsTheChordPageAndLeavesTheLabel) {
     EXPECT_EQ(CheckedBarItems(*w), (std::vector<int64_t>{12}));
     EXPECT_TRUE(w->EFC()->Enabled());
     EXPECT_TRUE(w->EF(0)->Enabled());
-    EXPECT_EQ(w->ST(27)->Text(), "愛の讃歌");
+    EXPECT_EQ(w->ST(27)->Text(), "コードパターン12");
 
     w->repeatflag = true;
     EXPECT_FALSE(w->_patt_Action(30));
@@ -88,12 +88,16 @@ TEST_F(ChordWindow, PatternNumbersShowTheirOwnPictureAndOthersTheFirst) {
     struct Case {
         int64_t n;
         kv::PictureAccessor picture;
+        const char* label;  // a number outside the patterns leaves the label
     };
-    const Case cases[] = {{9, kv::PT09}, {10, kv::PT10}, {40, kv::PT40}, {0, kv::PT00}, {41, kv::PT00}, {-1, kv::PT00}};
+    const Case cases[] = {{9, kv::PT09, "コードパターン09"}, {10, kv::PT10, "コードパターン10"},
+                          {40, kv::PT40, "コードパターン40"}, {0, kv::PT00, "コードパターン00"},
+                          {41, kv::PT00, "コードパターン00"}, {-1, kv::PT00, "コードパターン00"}};
     for (const Case& c : cases) {
         w->pChange(c.n);
         EXPECT_EQ(w->cordPat, c.n);
         EXPECT_EQ(w->PatCV()->Backdrop(), c.picture()) << c.n;
+        EXPECT_EQ(w->ST(27)->Text(), c.label) << c.n;
     }
     EXPECT_EQ(CheckedBarItems(*w), (std::vector<int64_t>{8}));
 }
