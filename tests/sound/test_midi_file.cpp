@@ -360,3 +360,19 @@ TEST_F(MidiExportWindow, TheRecordNamesTheFileReallyWritten) {
     ASSERT_TRUE(kv::ReadWholeFile(kv::LastMidiRecordPath(), recorded, error)) << error;
     EXPECT_EQ(recorded, QFileInfo(written).canonicalFilePath().toStdString());
 }
+
+// The file's tuning is the window's: in just intonation the two keys the score sounds; with
+// a drum kit, which the window sounds untuned, and for an empty staff, none.
+TEST_F(MidiExportWindow, TheTuningIsWhatTheWindowSounds) {
+    w->PMS()->SimulateChoice(2);
+    EXPECT_EQ(w->MadeMidiTuning(), "");
+    Add(136, 60, "4");
+    Add(168, 64, "4");
+    Add(200, 64, "4");
+    const std::string tuning = w->MadeMidiTuning();
+    // One single note tuning change of two keys: C4 at 264 Hz (15400/256 semitones, 60 and
+    // 40 × 64 16384ths), E4 at 330 Hz (16389/256: 64 and 5 × 64 16384ths).
+    EXPECT_EQ(tuning.substr(0, 36), "00F00F7F7F08020002" "3C3C1400" "40400240" "F7");
+    w->inst = 16385;  // the standard drum kit
+    EXPECT_EQ(w->MadeMidiTuning(), "");
+}
