@@ -1,5 +1,6 @@
 // The MIDI writer: any score loaded on a window exports as a well-formed format-0 file
-// whose note events, read back, start and end every note within the piano's keys 21 … 108.
+// whose note events, read back, start and end every note within the piano's keys 21 … 108,
+// with the score's tuning as system-exclusive and control-change events of channel 1.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,8 +55,10 @@ size_t CheckMidiFile(const std::string& bytes) {
         r.VarLen();
         const unsigned status = r.Byte();
         if (status == 0xF0) {
-            r.at += r.VarLen();
-            Check(r.at <= bytes.size(), "a system-exclusive event within the track");
+            const uint32_t length = r.VarLen();
+            Check(length > 0 && r.at + length <= bytes.size(), "a system-exclusive event within the track");
+            r.at += length;
+            Check(static_cast<unsigned char>(bytes[r.at - 1]) == 0xF7, "a system-exclusive message ends with F7");
         } else if (status == 0xFF) {
             const unsigned type = r.Byte();
             const uint32_t length = r.VarLen();
@@ -64,6 +67,8 @@ size_t CheckMidiFile(const std::string& bytes) {
             ended = type == 0x2F;
         } else if (status == 0xC0) {
             Check(r.Byte() < 128, "a program number");
+        } else if (status == 0xB0) {
+            Check(r.Byte() < 128 && r.Byte() < 128, "a control change's data bytes below 128");
         } else {
             Check(status == 0x90, "only note events on channel 1 besides the opening");
             const unsigned key = r.Byte();
@@ -95,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MW& w = *kvfuzz::Window().w;
     if (LoadScoreText(w, std::string(kvfuzz::Text(data, size)), "", 2)) {
         std::string hex, bytes, error;
-        Check(MidiFileHex(w.MadeMidi(), w.tempo, w.inst, hex, error), "the window's notes make a MIDI file");
+        Check(MidiFileHex(w.MadeMidi(), w.tempo, w.inst, w.MadeMidiTuning(), hex, error),
+              "the window's notes make a MIDI file");
         Check(HexToBytes(hex, bytes), "the file's hex text is bytes");
         size_t sounding = 0;
         for (int64_t i = 1; NoteCV* n = w.ICV(i); ++i) sounding += VelocityOfCode(n->ve()) > 0;

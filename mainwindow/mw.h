@@ -432,6 +432,9 @@ public:
     void BBI0Action(int64_t row);
     void BBI1Action(int64_t row);
     std::string MadeMidi();
+    // The tuning events of the exported file: the pitch table's pitch of each key MadeMidi
+    // sounds, as the window plays it; empty in equal temperament.
+    std::string MadeMidiTuning();
     std::string MadeGT(int64_t n);
     void PlayNotes();
     void TempertmentScale();

@@ -54,10 +54,14 @@ bool IsTempoEventHex(std::string_view tempo) {
     return tempo.size() == kTempoDigits && IsHexText(tempo) && Upper(tempo.substr(0, kTempoPrefix.size())) == kTempoPrefix;
 }
 
-bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string& hex,
-                 std::string& error) {
+bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string_view tuning,
+                 std::string& hex, std::string& error) {
     if (!IsTempoEventHex(tempo)) {
         error = "テンポの指定が正しくありません: " + std::string(tempo);
+        return false;
+    }
+    if (!IsHexText(tuning)) {
+        error = "音律のイベントが正しくありません。";
         return false;
     }
     if (!IsHexText(events)) {
@@ -65,7 +69,7 @@ bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, 
         return false;
     }
     const std::string track =
-        kMidiOpeningHex + Upper(tempo) + "00C0" + MidiProgramHex(inst) + Upper(events) + "00FF2F00";
+        kMidiOpeningHex + Upper(tempo) + "00C0" + MidiProgramHex(inst) + Upper(tuning) + Upper(events) + "00FF2F00";
     const size_t length = track.size() / 2;
     if (length > 0xFFFFFFFFu) {
         error = "トラックが長すぎます。";
@@ -100,7 +104,7 @@ void MW::SaveMidi() {
     std::string hex;
     std::string bytes;
     std::string error;
-    if (!MidiFileHex(MadeMidi(), tempo, inst, hex, error) || !HexToBytes(hex, bytes)) {
+    if (!MidiFileHex(MadeMidi(), tempo, inst, MadeMidiTuning(), hex, error) || !HexToBytes(hex, bytes)) {
         plat::ReportProblem("MIDIファイルを作成できませんでした。" + error);
         return;
     }

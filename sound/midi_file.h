@@ -25,10 +25,12 @@ std::string MidiProgramHex(int64_t inst);
 bool IsTempoEventHex(std::string_view tempo);
 
 // The whole file as hex text around the note events `events` (hex text as made by
-// MidiEventText), the tempo event `tempo` (left out when empty) and the instrument code.
-// False with a message when the tempo or the events are not well-formed hex text.
-bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string& hex,
-                 std::string& error);
+// MidiEventText), the tempo event `tempo` (left out when empty), the instrument code and
+// the tuning events `tuning` (MidiTuningEventText, after the program change; none when
+// empty). False with a message when the tempo, the tuning or the events are not
+// well-formed hex text.
+bool MidiFileHex(std::string_view events, std::string_view tempo, int64_t inst, std::string_view tuning,
+                 std::string& hex, std::string& error);
 
 // The path of the MIDI file to write for the name the user gave: ".mid" is added unless
 // the name already ends in ".mid" or ".midi" (in any case), so a title such as "Op. 9"

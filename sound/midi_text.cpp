@@ -6,6 +6,8 @@
 #include "mainwindow/mw.h"
 #include "score/note_cv.h"
 #include "score/note_token.h"
+#include "sound/instrument_table.h"
+#include "sound/midi_tuning.h"
 
 namespace kv {
 
@@ -94,6 +96,15 @@ std::string MidiEventText(const std::vector<MidiNote>& notes, double gate) {
     return text;
 }
 
+std::vector<int64_t> MidiSoundingKeys(const std::vector<MidiNote>& notes) {
+    std::vector<int64_t> keys;
+    for (size_t i = 1; i < notes.size(); ++i)
+        if (std::clamp<int64_t>(VelocityOfCode(notes[i].ve), 0, 127) > 0) keys.push_back(SoundingKey(notes[i].noteNo));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 std::string TokenEventText(std::string_view token) {
     const TokenParts parts = SplitToken(token);
     int64_t key = 0;
@@ -110,11 +121,28 @@ std::string MW::MadeGT(int64_t n) { return VarLenHex(n); }
 
 std::string MW::ConvertMidi(const std::string& token) { return TokenEventText(token); }
 
-std::string MW::MadeMidi() {
+namespace {
+
+std::vector<MidiNote> StaffNotes(MW& w) {
     std::vector<MidiNote> notes;
-    for (int64_t i = 0; NoteCV* n = ICV(i); ++i) notes.push_back({n->Left(), n->noteNo(), n->ve(), n->dr()});
+    for (int64_t i = 0; NoteCV* n = w.ICV(i); ++i) notes.push_back({n->Left(), n->noteNo(), n->ve(), n->dr()});
+    return notes;
+}
+
+}  // namespace
+
+std::string MW::MadeMidi() {
+    const std::vector<MidiNote> notes = StaffNotes(*this);
     if (notes.size() <= 1) return {};
     return MidiEventText(notes, tGT);
+}
+
+std::string MW::MadeMidiTuning() {
+    std::vector<TunedKey> keys;
+    for (int64_t key : MidiSoundingKeys(StaffNotes(*this)))
+        if (key >= 0 && key < static_cast<int64_t>(p.size()))
+            keys.push_back({key, PitchForInstrument(inst, key, p[static_cast<size_t>(key)])});
+    return MidiTuningEventText(keys);
 }
 
 }  // namespace kv

@@ -38,6 +38,9 @@ std::vector<size_t> MidiNoteOrder(const std::vector<MidiNote>& notes);
 // number and the velocity (00 ends a note).
 std::string MidiEventText(const std::vector<MidiNote>& notes, double gate);
 
+// The keys that notes[1] … notes[n] sound in those events, each once, in ascending order.
+std::vector<int64_t> MidiSoundingKeys(const std::vector<MidiNote>& notes);
+
 // The event text of one note token ("C494"): its start, the full length as the end's
 // delta, its end and a delta of 0.
 std::string TokenEventText(std::string_view token);

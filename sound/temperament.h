@@ -12,7 +12,9 @@ namespace kv {
 
 struct HistoricalTemperament {
     std::array<int64_t, 12> cents;  // above C, by pitch class
-    std::string_view ratioList;     // 23 fields, field m for m − 12 semitones
+    // 23 fields, field m for m − 12 semitones: the ratio each pitch sounds at to C, to four
+    // decimals, or the temperament's exact fraction where its interval is a pure one.
+    std::string_view ratioList;
 };
 
 inline constexpr int64_t kHistoricalTemperamentCount = 4;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/popup_menu.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_area.h"
 #include "sound/midi_file.h"
@@ -107,24 +108,29 @@ struct MidiReader {
 }  // namespace
 
 TEST(MidiFileHex, ComposesHeaderLengthAndTrack) {
+    const std::string tuning = "00B0650000B0640300B00600";  // 12 bytes of events
     const struct {
         const char* what;
         std::string events;
         std::string tempo;
+        std::string tuning;
         size_t bytes;
         std::string hex;
     } cases[] = {
-        {"empty score", "", kTempo120, 69,
+        {"empty score", "", kTempo120, "", 69,
          std::string(kv::kMidiHeaderHex) + "0000002F" + kv::kMidiOpeningHex + kTempo120 + "00C000" + "00FF2F00"},
-        {"no tempo yet", "", "", 62,
+        {"no tempo yet", "", "", "", 62,
          std::string(kv::kMidiHeaderHex) + "00000028" + kv::kMidiOpeningHex + "00C000" + "00FF2F00"},
-        {"two quarters", kTwoQuarters, kTempo120, 88,
+        {"two quarters", kTwoQuarters, kTempo120, "", 88,
          std::string(kv::kMidiHeaderHex) + "00000042" + kv::kMidiOpeningHex + kTempo120 + "00C000" + kTwoQuarters +
              "00FF2F00"},
+        {"tuned, after the program change", kTwoQuarters, kTempo120, tuning, 100,
+         std::string(kv::kMidiHeaderHex) + "0000004E" + kv::kMidiOpeningHex + kTempo120 + "00C000" + tuning +
+             kTwoQuarters + "00FF2F00"},
     };
     for (const auto& c : cases) {
         std::string hex, error;
-        ASSERT_TRUE(kv::MidiFileHex(c.events, c.tempo, 1, hex, error)) << c.what << ": " << error;
+        ASSERT_TRUE(kv::MidiFileHex(c.events, c.tempo, 1, c.tuning, hex, error)) << c.what << ": " << error;
         EXPECT_EQ(hex, c.hex) << c.what;
         EXPECT_EQ(hex.size(), 2 * c.bytes) << c.what;
     }
@@ -135,16 +141,19 @@ TEST(MidiFileHex, RefusesWhatWouldCorruptTheFile) {
         const char* what;
         std::string events;
         std::string tempo;
+        std::string tuning;
     } cases[] = {
-        {"tempo of odd length", "", "00FF510307A12"},
-        {"tempo with a blank", "", "00FF5103 7A120"},
-        {"not a tempo event", "", "00FF2F00000000"},
-        {"events of odd length", "8360903", ""},
-        {"events with a non-hex digit", "83G0", ""},
+        {"tempo of odd length", "", "00FF510307A12", ""},
+        {"tempo with a blank", "", "00FF5103 7A120", ""},
+        {"not a tempo event", "", "00FF2F00000000", ""},
+        {"events of odd length", "8360903", "", ""},
+        {"events with a non-hex digit", "83G0", "", ""},
+        {"tuning of odd length", "", "", "00F00"},
+        {"tuning with a non-hex digit", "", "", "00B0650X"},
     };
     for (const auto& c : cases) {
         std::string hex = "unchanged", error;
-        EXPECT_FALSE(kv::MidiFileHex(c.events, c.tempo, 1, hex, error)) << c.what;
+        EXPECT_FALSE(kv::MidiFileHex(c.events, c.tempo, 1, c.tuning, hex, error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
         EXPECT_EQ(hex, "unchanged") << c.what;
     }
@@ -170,7 +179,7 @@ TEST(MidiFileHex, ReadsBackAsAFormat0FileWithOneTrack) {
         {120, 60, "9", "4"}, {136, 60, "9", "2"}, {136, 64, "F", "4"}, {280, 0, "0", "8"}, {300, 67, "1", "0"}};
     for (const std::string& tempo : {kTempo120, std::string()}) {
         std::string hex, error;
-        ASSERT_TRUE(kv::MidiFileHex(kv::MidiEventText(notes, 0.85), tempo, 1167, hex, error)) << error;
+        ASSERT_TRUE(kv::MidiFileHex(kv::MidiEventText(notes, 0.85), tempo, 1167, "", hex, error)) << error;
         const std::string file = Bytes(hex);
         MidiReader r(file);
         ASSERT_TRUE(r.Need(22));
@@ -215,6 +224,7 @@ protected:
         w->tGT = 0.95;
         w->inst = 1;
         w->tempo = kTempo120;
+        w->PMS()->SimulateChoice(0);  // equal temperament: a file without tuning messages
         target = (home.path() + "/曲名.mid").toStdString();
     }
     kv::NoteCV* Add(int left, int64_t key, const std::string& dr) {
@@ -349,4 +359,20 @@ TEST_F(MidiExportWindow, TheRecordNamesTheFileReallyWritten) {
     std::string recorded, error;
     ASSERT_TRUE(kv::ReadWholeFile(kv::LastMidiRecordPath(), recorded, error)) << error;
     EXPECT_EQ(recorded, QFileInfo(written).canonicalFilePath().toStdString());
+}
+
+// The file's tuning is the window's: in just intonation the two keys the score sounds; with
+// a drum kit, which the window sounds untuned, and for an empty staff, none.
+TEST_F(MidiExportWindow, TheTuningIsWhatTheWindowSounds) {
+    w->PMS()->SimulateChoice(2);
+    EXPECT_EQ(w->MadeMidiTuning(), "");
+    Add(136, 60, "4");
+    Add(168, 64, "4");
+    Add(200, 64, "4");
+    const std::string tuning = w->MadeMidiTuning();
+    // One single note tuning change of two keys: C4 at 264 Hz (15400/256 semitones, 60 and
+    // 40 × 64 16384ths), E4 at 330 Hz (16389/256: 64 and 5 × 64 16384ths).
+    EXPECT_EQ(tuning.substr(0, 36), "00F00F7F7F08020002" "3C3C1400" "40400240" "F7");
+    w->inst = 16385;  // the standard drum kit
+    EXPECT_EQ(w->MadeMidiTuning(), "");
 }

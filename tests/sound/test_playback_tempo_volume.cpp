@@ -30,7 +30,7 @@ const struct {
 // The microseconds per quarter note of the tempo event in a composed MIDI file; -1 for none.
 int64_t ExportedTempo(kv::MW& w) {
     std::string hex, error;
-    EXPECT_TRUE(kv::MidiFileHex(w.MadeMidi(), w.tempo, w.inst, hex, error)) << error;
+    EXPECT_TRUE(kv::MidiFileHex(w.MadeMidi(), w.tempo, w.inst, w.MadeMidiTuning(), hex, error)) << error;
     const size_t at = hex.find("FF5103");
     return at == std::string::npos ? -1 : std::stoll(hex.substr(at + 6, 6), nullptr, 16);
 }

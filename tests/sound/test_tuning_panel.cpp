@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mainwindow/mw.h"
 #include "tests/window_fixture.h"
@@ -112,7 +114,7 @@ TEST_F(TuningWindow, HistoricalTemperamentIgnoresTheKey) {
     EXPECT_EQ(SliderValues(*w), (std::array<int, 12>{0, -24, -7, 10, -14, 3, -21, -3, -27, -10, 7, -17}));
     EXPECT_EQ(w->EFN(1)->Text(), "-24");
     EXPECT_EQ(w->EFS(1)->Text(), "76");
-    EXPECT_EQ(w->EFR(7)->Text(), "1.4953");
+    EXPECT_EQ(w->EFR(7)->Text(), "1.4956");
     EXPECT_EQ(w->EFF(0)->Text(), "261.626");
     EXPECT_EQ(w->EFF(9)->Text(), "437.426");  // A4 sounds below 440 Hz: C is equal-tempered
     // The key-name label is the key's, from the tuning before.
@@ -237,4 +239,55 @@ TEST_F(TuningWindow, TheFrequencyColumnIsWhatEachRowSounds) {
     }
     w->PureScale2();
     expectColumn("minor variant");
+}
+
+// The ratio column of a historical temperament agrees with its cents and its sound: each
+// row shows its frequency over C's to four decimals, or the exact fraction where the
+// temperament's interval is a pure one, in any key.
+TEST_F(TuningWindow, TheHistoricalRatioColumnIsWhatEachRowSounds) {
+    const auto ratioOf = [](const std::string& text) {
+        const size_t slash = text.find('/');
+        if (slash == std::string::npos) return plat::Val(text);
+        return plat::Val(text.substr(0, slash)) / plat::Val(text.substr(slash + 1));
+    };
+    const struct {
+        int row;
+        std::vector<int64_t> pure;  // the rows a pure interval above C
+    } cases[] = {
+        {3, {4, 8}},                     // meantone: the pure thirds E and G♯
+        {4, {1, 3, 5, 6, 8, 10}},        // Werckmeister: the pure fifths below C
+        {5, {1, 3, 4, 5, 6, 8, 10, 11}}, // Kirnberger: those and the pure E, F♯ and B
+        {6, {1, 3, 5, 6, 8, 10}},        // Vallotti & Young
+    };
+    for (int64_t key : {0, 4}) {
+        w->keyN = key;
+        for (const auto& c : cases) {
+            w->PMS()->SimulateChoice(c.row);
+            for (int64_t j = 0; j < 12; ++j) {
+                const std::string where = "tuning " + std::to_string(c.row) + " key " + std::to_string(key) +
+                                          " row " + std::to_string(j);
+                const std::string text = w->EFR(j)->Text();
+                const double cents = 1200.0 * std::log2(ratioOf(text));
+                const double sounded = static_cast<double>(w->p[static_cast<size_t>(60 + j)] - w->p[60]) / 2.56;
+                EXPECT_NEAR(cents, plat::Val(w->EFS(j)->Text()), 0.5) << where << ": " << text;
+                EXPECT_NEAR(cents, sounded, 0.5) << where << ": " << text;
+                const bool pure = std::find(c.pure.begin(), c.pure.end(), j) != c.pure.end();
+                EXPECT_EQ(text.find('/') != std::string::npos, pure) << where << ": " << text;
+                if (!pure && j > 0) {
+                    EXPECT_EQ(text.size(), 6u) << where << ": four decimals, " << text;
+                    EXPECT_NEAR(plat::Val(text), std::exp2(sounded / 1200.0), 0.00005) << where;
+                }
+                // The octave below in the ratio list: half of the row's ratio.
+                if (j > 0) {
+                    EXPECT_NEAR(ratioOf(plat::NthField(w->sentStr, ",", j)), ratioOf(text) / 2, 0.00006) << where;
+                }
+            }
+            EXPECT_EQ(w->EFR(0)->Text(), "1");
+        }
+    }
+    // Werckmeister's B sounds 1092 cents above C, Kirnberger's the pure 15/8.
+    w->PMS()->SimulateChoice(4);
+    EXPECT_EQ(w->EFR(11)->Text(), "1.8788");
+    w->PMS()->SimulateChoice(5);
+    EXPECT_EQ(w->EFR(11)->Text(), "15/8");
 }

@@ -272,7 +272,7 @@ TEST(TuningTables, MeantonePitches) {
     for (auto [n, v] : {std::pair{60, 15360}, {61, 15554}, {67, 17144}, {69, 17638}, {72, 18432}, {143, 36564}})
         EXPECT_EQ(p[static_cast<size_t>(n)], v) << n;
     const TuningRows rows = TemperamentRows(*HistoricalTemperamentTable(1));
-    EXPECT_EQ(rows[7].ratio, "1.4953");
+    EXPECT_EQ(rows[7].ratio, "1.4956");
     EXPECT_EQ(rows[4].ratio, "5/4");
 }
 
