@@ -21,6 +21,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/dialog_focus.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/qt_glue.h"
@@ -212,6 +213,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
     impl_->content->setAutoFillBackground(false);  // the content paints its own background
     impl_->layout->addWidget(impl_->body);
     impl_->frame->setFocusPolicy(Qt::StrongFocus);
+    ReturnFocusAfterDialogs();
     Registry().push_back(this);
 }
 
