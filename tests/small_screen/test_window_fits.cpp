@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <string>
@@ -107,6 +109,28 @@ TEST_F(FittedWindow, ClicksOnTheScrolledBodyReachWhatShowsThere) {
     QTest::mouseClick(window, Qt::LeftButton, {}, at(w().widget(), background));
     EXPECT_EQ(w().XX, background.x());
     EXPECT_EQ(w().YY, background.y());
+}
+
+// The body has nothing to scroll upright: a wheel turned over the background scrolls across.
+TEST_F(FittedWindow, TheWheelOverTheBackgroundScrollsAcross) {
+    QScrollBar* across = Body()->horizontalScrollBar();
+    ASSERT_EQ(Body()->verticalScrollBar()->maximum(), 0);
+    const QPoint background(1000, 645);  // right of the body-style caption, below the piano
+    ASSERT_EQ(w().widget()->childAt(background), nullptr);
+    // Where the background passes the wheel on to (the toolkit passes on only the window
+    // system's own events).
+    QWidget* view = Body()->viewport();
+    const QPoint global = w().widget()->mapToGlobal(background);
+    auto turn = [&](int delta) {
+        QWheelEvent wheel(view->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    };
+    turn(-120);  // towards the user: on to the right
+    EXPECT_GT(across->value(), 0);
+    const int right = across->value();
+    turn(120);
+    EXPECT_LT(across->value(), right);
 }
 
 }  // namespace
