@@ -96,6 +96,7 @@ void ShowAboutPanel() {
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->setWindowModality(Qt::NonModal);
     panel->show();
+    panel->activateWindow();  // the keys go to it, as to a panel shown again
 }
 
 }  // namespace kv::GrovalModule

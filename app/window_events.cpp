@@ -40,7 +40,8 @@ void OpeningStep(F&& step) {
     plat::Dispatch([&] { step(); });
 }
 
-// Keeps the window on the screen it overlaps most (the primary one when none).
+// Keeps the window on the screen it overlaps most (the primary one when none), fitted to
+// that screen's usable area: a window larger than it scrolls its body under its menu bar.
 void KeepOnScreen(plat::Window& w) {
     std::vector<ScreenArea> areas;
     if (QScreen* primary = QGuiApplication::primaryScreen()) {
@@ -51,7 +52,10 @@ void KeepOnScreen(plat::Window& w) {
         const QRect a = s->availableGeometry();
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
     }
-    const auto [left, top] = PositionOnScreens(w.Left(), w.Top(), w.Width(), w.Height(), areas);
+    if (areas.empty()) return;
+    const ScreenArea area = AreaOverlappedMost(w.Left(), w.Top(), w.FrameWidth(), w.FrameHeight(), areas);
+    w.FitWithin(static_cast<int>(area.width), static_cast<int>(area.height));
+    const auto [left, top] = PositionOnScreens(w.Left(), w.Top(), w.FrameWidth(), w.FrameHeight(), {area});
     if (left != w.Left()) w.SetLeft(left);
     if (top != w.Top()) w.SetTop(top);
 }

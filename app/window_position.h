@@ -21,6 +21,11 @@ struct ScreenArea {
 inline constexpr int64_t kWindowPositionLimit = int64_t(1) << 24;
 int ClampWindowPosition(int64_t v);
 
+// The area a window of that size at (left, top) overlaps most (the first when it overlaps
+// none), its numbers held within the toolkit's range; an empty area without areas.
+ScreenArea AreaOverlappedMost(int64_t left, int64_t top, int64_t width, int64_t height,
+                              const std::vector<ScreenArea>& areas);
+
 // The origin of a window of that size at (left, top), moved onto the area it overlaps
 // most (the first area when it overlaps none) so that as much of it as fits shows, its
 // top-left corner first. Without areas the position is only clamped.

@@ -21,9 +21,11 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/dialog_focus.h"
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/qt_glue.h"
+#include "platform/window_body.h"
 
 namespace plat {
 
@@ -97,6 +99,7 @@ struct Window::Impl {
     WindowState state;
     WindowFrame* frame = nullptr;
     WindowContent* content = nullptr;
+    WindowBody* body = nullptr;
     QVBoxLayout* layout = nullptr;
     QMenuBar* menuBar = nullptr;
 };
@@ -204,9 +207,13 @@ Window::Window() : impl_(std::make_unique<Impl>()) {
     impl_->layout->setContentsMargins(0, 0, 0, 0);
     impl_->layout->setSpacing(0);
     impl_->layout->setSizeConstraint(QLayout::SetFixedSize);
-    impl_->layout->addWidget(impl_->content);
+    impl_->body = new WindowBody(impl_->frame);
     impl_->content->setFixedSize(300, 300);
+    impl_->body->setWidget(impl_->content);
+    impl_->content->setAutoFillBackground(false);  // the content paints its own background
+    impl_->layout->addWidget(impl_->body);
     impl_->frame->setFocusPolicy(Qt::StrongFocus);
+    ReturnFocusAfterDialogs();
     Registry().push_back(this);
 }
 
@@ -238,9 +245,26 @@ void Window::SetFrameless(bool frameless) {
 
 void Window::SetBounds(int left, int top, int width, int height) {
     impl_->content->setFixedSize(std::max(1, width), std::max(1, height));
+    impl_->body->updateGeometry();
     impl_->frame->move(left, top);
     impl_->frame->adjustSize();
 }
+
+void Window::FitWithin(int width, int height) {
+    QWidget* f = impl_->frame;
+    WindowBody* body = impl_->body;
+    // What the window holds besides its body (the menu bar, a toolbar) keeps its size.
+    body->SetRoom(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    impl_->layout->invalidate();
+    const QSize whole = impl_->layout->totalSizeHint();
+    const QSize rest = whole - body->sizeHint();
+    body->SetRoom(QSize(width, height) - rest);
+    impl_->layout->invalidate();
+    f->adjustSize();
+}
+
+int Window::FrameWidth() const { return impl_->layout->totalSizeHint().width(); }
+int Window::FrameHeight() const { return impl_->layout->totalSizeHint().height(); }
 
 int Window::Left() const { return impl_->frame->x(); }
 int Window::Top() const { return impl_->frame->y(); }

@@ -35,6 +35,12 @@ public:
     int Height() const;
     void SetLeft(int x);
     void SetTop(int y);
+    // The whole window, menu bar included, takes at most width × height: a layout larger than
+    // the room left for it scrolls inside the window, under the menu bar, at its own size.
+    void FitWithin(int width, int height);
+    // The whole window's size, menu bar included.
+    int FrameWidth() const;
+    int FrameHeight() const;
     void SetTitle(const std::string& title);
 
     // Clear, non-opaque background: only the backdrop and the controls show.
