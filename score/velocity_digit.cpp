@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <map>
 
 namespace kv {
@@ -16,6 +18,8 @@ constexpr int kControlHeight = 35;
 constexpr std::string_view kFlaggedCodes = "5689ABCDEF";
 constexpr std::string_view kTripletCodes = "7ACE";
 
+constexpr InkBox kTripletInk{0, 2, 4, 6};
+
 bool Flagged(char dr) { return kFlaggedCodes.find(dr) != std::string_view::npos; }
 
 // The digit's ink at pen point `at`.
@@ -27,13 +31,18 @@ bool InControl(const InkBox& ink) {
 
 // Whether the digit of chord member `self` at `at` stays in its control and a pixel clear of
 // every member's ink. `edge`: its box of paper may be cut by the control's edge.
-bool Clear(const std::vector<ChordNote>& chord, size_t self, const InkBox& glyph, DigitAt at, bool edge = false) {
+// `nearTriplet`: the digit may stand right next to a triplet mark (it is neither head, stem
+// nor sign), never on it.
+bool Clear(const std::vector<ChordNote>& chord, size_t self, const InkBox& glyph, DigitAt at, bool edge = false,
+           bool nearTriplet = false) {
     const InkBox ink = DigitInk(glyph, at);
     const InkBox paper = ink.Grown(1);
     if (ink.Empty() || !InControl(edge ? ink : paper)) return false;
     for (const ChordNote& other : chord)
-        for (const InkBox& box : NoteInk(other))
-            if (paper.Meets(box.Moved(0, other.top - chord[self].top))) return false;
+        for (const InkBox& box : NoteInk(other)) {
+            const InkBox& around = nearTriplet && box == kTripletInk ? ink : paper;
+            if (around.Meets(box.Moved(0, other.top - chord[self].top))) return false;
+        }
     return true;
 }
 
@@ -59,7 +68,7 @@ std::vector<InkBox> NoteInk(const ChordNote& note) {
         ink.push_back(note.u ? InkBox{6, kHeadLastRow + 1, 6 + flag, kControlHeight - 1}
                              : InkBox{11, 0, 11 + flag, kHeadFirstRow - 1});
     }
-    if (kTripletCodes.find(note.dr) != std::string_view::npos) ink.push_back({0, 2, 4, 6});
+    if (kTripletCodes.find(note.dr) != std::string_view::npos) ink.push_back(kTripletInk);
     if (note.sib >= 1 && note.sib <= 3) ink.push_back({0, 9, 4, 26});  // the sign, drawn at (0, 6)
     return ink;
 }
@@ -88,7 +97,33 @@ std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordN
     // Flags beside the lowest stem, a sign and a triplet mark left of the highest: the lowest
     // note's corner.
     const size_t lowest = order.front();
-    if (chord[lowest].u && Clear(chord, lowest, glyph, LeftCorner(glyph), true)) places[lowest] = LeftCorner(glyph);
+    if (chord[lowest].u && Clear(chord, lowest, glyph, LeftCorner(glyph), true)) {
+        places[lowest] = LeftCorner(glyph);
+        return places;
+    }
+    // Stems crossing each other's heads: any clear place in a member's control, nearest its
+    // usual one, first with the whole box of paper, then with the box cut by the edge, last
+    // also touching a triplet mark.
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool edge = pass >= 1, nearTriplet = pass == 2;
+        std::optional<std::pair<size_t, DigitAt>> best;
+        int bestDistance = 0;
+        for (size_t i : order) {
+            const DigitAt away{kVelocityDigitX, VelocityDigitBaseline(chord[i].u)};
+            for (int baseline = -glyph.top; baseline + glyph.bottom < kControlHeight; ++baseline)
+                for (int x = -glyph.left; x + glyph.right < kControlWidth; ++x) {
+                    const int distance = std::abs(x - away.x) + std::abs(baseline - away.baseline);
+                    if (best && distance >= bestDistance) continue;
+                    if (!Clear(chord, i, glyph, {x, baseline}, edge, nearTriplet)) continue;
+                    best = std::make_pair(i, DigitAt{x, baseline});
+                    bestDistance = distance;
+                }
+        }
+        if (best) {
+            places[best->first] = best->second;
+            return places;
+        }
+    }
     return places;
 }
 

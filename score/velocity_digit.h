@@ -31,6 +31,7 @@ struct InkBox {
     bool Empty() const { return right < left || bottom < top; }
     InkBox Moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     InkBox Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    bool operator==(const InkBox&) const = default;
     bool Meets(const InkBox& o) const {
         return !Empty() && !o.Empty() && left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
     }

@@ -250,3 +250,48 @@ TEST_F(ChordDigits, EveryChordShowsItsDigitWholeAndClearOfItsNotes) {
         }
     EXPECT_TRUE(overALine) << "no digit was tried over a staff line";
 }
+
+// Every digit and duration on two- and three-note chords from a second to a sixth anywhere on
+// the staff, each note's stem as the staff gives it, with a sign on any note of two and on
+// the outer notes of three: each chord writes its digit somewhere. The one place that none
+// fits: a wide digit (4, 8, A) on a flagged triplet chord whose stems cross each other's
+// heads leaves the control no room a pixel clear of the stem and the mark.
+TEST(VelocityDigitPlace, EveryChordOfEveryDigitWritesIt) {
+    const std::string digits = "123456789ABCDEF";
+    const std::string durations = "0123456789ABCDEF";
+    const std::vector<std::vector<int>> twoSigns = [] {
+        std::vector<std::vector<int>> all;
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b) all.push_back({a, b});
+        return all;
+    }();
+    const std::vector<std::vector<int>> threeSigns = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0},
+                                                      {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {2, 0, 1}};
+    std::vector<std::string> missing;
+    for (char digit : digits) {
+        const InkBox glyph = VelocityDigitGlyph(std::string(1, digit));
+        ASSERT_FALSE(glyph.Empty()) << digit;
+        const bool wide = std::string("48A").find(digit) != std::string::npos;
+        for (char dr : durations) {
+            if (wide && std::string("ACE").find(dr) != std::string::npos) continue;
+            for (int low = 213; low >= 66; low -= 3)
+                for (int gap = 3; gap <= 15; gap += 3)
+                    for (size_t size = 2; size <= 3; ++size) {
+                        if (low - static_cast<int>(size - 1) * gap < 60) continue;
+                        for (const std::vector<int>& signs : size == 2 ? twoSigns : threeSigns) {
+                            std::vector<ChordNote> chord;
+                            for (size_t k = 0; k < size; ++k) {
+                                const int top = low - static_cast<int>(k) * gap;
+                                chord.push_back({top, UsesUPictures(BandSet::Standard, top), dr, signs[k]});
+                            }
+                            const auto places = VelocityDigitPlaces(chord, glyph);
+                            if (std::none_of(places.begin(), places.end(), [](const auto& p) { return p.has_value(); }))
+                                missing.push_back(std::string(1, digit) + " duration " + dr + " lowest top " +
+                                                  std::to_string(low) + " gap " + std::to_string(gap) + " notes " +
+                                                  std::to_string(size));
+                        }
+                    }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " chords without a digit, first " << missing.front();
+}
