@@ -60,7 +60,8 @@ void App::Event_Open() {
 
 void App::Event_OpenDocument(const std::string& path) {
     if (path.empty()) return;
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+    // Anything that is there is read, which names a folder, a pipe or a device as no score.
+    if (const QFileInfo info(QString::fromStdString(path)); !info.exists() && !info.isSymLink()) {
         plat::ReportProblem("楽譜ファイルが見つかりません: " + path);
         return;
     }

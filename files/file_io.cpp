@@ -11,7 +11,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 #include "files/failure_reasons.h"
 
@@ -32,35 +38,57 @@ QString FilterOf(const std::string& fileType) { return Q(FileDialogs::NameFilter
 // toolkit's error.
 std::string Why(const QFileDevice& f, int errnum) { return FailureReason(errnum, f.error()); }
 
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, size_t limit) {
-    // A pipe would block the program until something writes to it, a device for ever.
-    if (const QFileInfo info(Q(path)); info.exists() && !info.isFile()) {
-        error = "通常のファイルではないため読み込みません: " + path;
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, size_t limit, ReadFailure* why) {
+    auto fail = [&](ReadFailure kind, std::string message) {
+        if (why) *why = kind;
+        error = std::move(message);
         return false;
+    };
+    // A pipe would block the program until something writes to it, a device for ever:
+    // neither is opened, and what is opened is looked at again (it may have been swapped).
+    const std::string notAFile = "通常のファイルではないため読み込みません: " + path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile, notAFile);
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) return fail(ReadFailure::Other, "ファイルを開けません: " + path + " (" + FailureReason(errno, 0) + ")");
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile, notAFile);
+    const std::string tooLarge = "ファイルが大きすぎます: " + path;
+    if (static_cast<uint64_t>(st.st_size) > limit) return fail(ReadFailure::Other, tooLarge);
+    // As much as the file holds and one byte more, which shows its end; a file that grows
+    // meanwhile widens the buffer step by step, up to one byte over the limit.
+    std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (have > limit) return fail(ReadFailure::Other, tooLarge);
+            data.resize(std::min(limit + 1, std::max(have * 2, size_t(4096))));
+        }
+        const ssize_t n = ::read(fd.get(), data.data() + have, data.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ReadFailure::Other, "ファイルを読めません: " + path + " (" + FailureReason(errno, 0) + ")");
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
     }
-    QFile f(Q(path));
-    errno = 0;
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = "ファイルを開けません: " + path + " (" + Why(f, errno) + ")";
-        return false;
-    }
-    if (f.size() > static_cast<qint64>(limit)) {
-        error = "ファイルが大きすぎます: " + path;
-        return false;
-    }
-    errno = 0;
-    const QByteArray data = f.read(static_cast<qint64>(limit) + 1);
-    if (f.error() != QFileDevice::NoError) {
-        error = "ファイルを読めません: " + path + " (" + Why(f, errno) + ")";
-        return false;
-    }
-    if (static_cast<size_t>(data.size()) > limit) {
-        error = "ファイルが大きすぎます: " + path;
-        return false;
-    }
-    bytes.assign(data.constData(), static_cast<size_t>(data.size()));
+    if (have > limit) return fail(ReadFailure::Other, tooLarge);
+    data.resize(have);
+    bytes = std::move(data);
+    if (why) *why = ReadFailure::None;
     return true;
 }
 
@@ -83,29 +111,6 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
     errno = 0;
     if (!f.commit()) {
         error = "ファイルを書き込めません: " + path + " (" + Why(f, errno) + ")";
-        return false;
-    }
-    return true;
-}
-
-bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error) {
-    const QFileInfo source(Q(path));
-    if (!source.isFile()) {
-        error = "通常のファイルではないため移動しません: " + path;
-        return false;
-    }
-    const QDir dir(Q(folder));
-    if (!dir.exists()) {
-        error = "移動先のフォルダがありません: " + folder;
-        return false;
-    }
-    const QString target = dir.filePath(source.fileName());
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        error = "同じ名前の項目があるため移動しませんでした: " + target.toStdString();
-        return false;
-    }
-    if (!QFile::rename(source.filePath(), target)) {
-        error = "移動できませんでした: " + path + " → " + folder;
         return false;
     }
     return true;

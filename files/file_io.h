@@ -8,18 +8,17 @@
 
 namespace kv {
 
+// Why a read failed: the item is no regular file (a folder, a pipe, a device), or else.
+enum class ReadFailure { None, NotAFile, Other };
+
 // The whole file as bytes; false with a message when it cannot be read, is no regular
-// file (a folder, a pipe, a device) or is larger than `limit` bytes.
+// file or is larger than `limit` bytes. Takes memory for what the file holds, not for the
+// limit; never waits on a pipe.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
-                   size_t limit = size_t(64) << 20);
+                   size_t limit = size_t(64) << 20, ReadFailure* why = nullptr);
 // Writes `bytes` as the file's whole new content, replacing it only once all is written;
 // false with a message (the old file, if any, stays).
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
-
-// Moves a regular file into `folder` under its own name, never over an existing item:
-// false with a message for anything else, when the folder already holds that name or
-// when the move fails.
-bool MoveFileInto(const std::string& path, const std::string& folder, std::string& error);
 
 // Moves a file into the user's Trash; false with a message. TrashHook, when set, does it
 // instead (tests keep the real Trash out of it).

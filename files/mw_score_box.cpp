@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "files/file_io.h"
+#include "files/file_move.h"
 #include "files/score_box.h"
 #include "files/score_documents.h"
 #include "mainwindow/mw.h"

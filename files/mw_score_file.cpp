@@ -120,7 +120,9 @@ void ApplyPicturesAndNotes(MW& w, const NoteFileText& s) {
 // Reads a score file for a load; false (said) when it cannot be read.
 bool ReadScore(const std::string& path, std::string& text) {
     std::string error;
-    if (ReadWholeFile(path, text, error, kMaxScoreFileBytes + 1)) return true;
+    ReadFailure why = ReadFailure::None;
+    if (ReadWholeFile(path, text, error, kMaxScoreFileBytes + 1, &why)) return true;
+    if (why == ReadFailure::NotAFile) error = "楽譜ファイルではありません (通常のファイルではありません): " + path;
     plat::ReportProblem(error);
     return false;
 }

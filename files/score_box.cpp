@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "files/file_io.h"
+#include "files/failure_reasons.h"
+#include "files/file_move.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 
@@ -46,70 +47,22 @@ std::string OldScoreBoxFolder() {
     return root.filePath(QStringLiteral("ScoreBox")).toStdString();
 }
 
-namespace {
-
-constexpr QDir::Filters kItems = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
-// The files of the box's category folders (a box holds nothing else of the user's).
-QStringList BoxFiles(const QDir& box) {
-    QStringList files;
-    for (const QFileInfo& category : box.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (category.isSymLink()) continue;
-        for (const QFileInfo& f : QDir(category.filePath()).entryInfoList(kItems, QDir::Name))
-            if (f.isFile() && !f.isSymLink()) files << f.filePath();
-    }
-    return files;
-}
-
-// Removes the empty category folders of the box, then the box when it is empty.
-void RemoveEmptyFolders(const QDir& box) {
-    for (const QString& category : box.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) box.rmdir(category);
-    QDir().rmdir(box.absolutePath());
-}
-
-}  // namespace
-
-ScoreBoxMove MoveScoreBox(const std::string& from, const std::string& to) {
-    const QFileInfo source(QString::fromStdString(from));
-    if (!source.isDir() || source.isSymLink()) return {};
-    const QDir box(source.absoluteFilePath());
-    const QStringList files = BoxFiles(box);
-    if (files.isEmpty()) {
-        RemoveEmptyFolders(box);
-        return {};
-    }
-    const QString target = QString::fromStdString(to);
-    const std::string said = "楽譜ボックスを移動しました: " + from + " → " + to;
-    if (!QFileInfo::exists(target) && QDir().mkpath(QFileInfo(target).absolutePath()) &&
-        QDir().rename(box.absolutePath(), target))
-        return {said, true};
-    int64_t moved = 0;
-    std::vector<std::string> left;
-    for (const QString& file : files) {
-        const QString category = QDir(target).filePath(QFileInfo(file).dir().dirName());
-        std::string error;
-        if (QDir().mkpath(category) && MoveFileInto(file.toStdString(), category.toStdString(), error)) ++moved;
-        else left.push_back(QFileInfo(file).fileName().toStdString());
-    }
-    RemoveEmptyFolders(box);
-    std::string message = moved > 0 ? said : "楽譜ボックスを移動できませんでした: " + from + " → " + to;
-    if (!left.empty()) {
-        message += "\n移動先に同じ名前があるか移動できなかった " + std::to_string(left.size()) +
-                   " 個のファイルは元の場所に残っています: " + from;
-    }
-    return {message, left.empty()};
-}
-
 void PrepareScoreBox() {
+    std::string problem, notice;
     if (Override().empty()) {
         const ScoreBoxMove move = MoveScoreBox(OldScoreBoxFolder(), ScoreBoxFolder());
-        if (!move.whole) plat::ReportProblem(move.message);
-        else if (!move.message.empty()) plat::ReportNotice(move.message);
+        (move.whole ? notice : problem) = move.message;
     }
-    for (int64_t c = 0; c < kCategoryFolders; ++c) {
-        const std::string folder = CategoryFolder("Score0" + std::to_string(c));
-        if (!QDir().mkpath(QString::fromStdString(folder))) plat::ReportProblem("楽譜ボックスのフォルダを作れません: " + folder);
+    // One word for the box, however many of its folders cannot be made.
+    int errnum = 0;
+    for (int64_t c = 0; c < kCategoryFolders && errnum == 0; ++c)
+        errnum = MakeFolders(CategoryFolder("Score0" + std::to_string(c)));
+    if (errnum != 0) {
+        const std::string line = "楽譜ボックスのフォルダを作れません (" + FailureReason(errnum, 0) + "): " + ScoreBoxFolder();
+        problem = (!problem.empty() ? problem + "\n\n" : !notice.empty() ? notice + "\n\n" : "") + line;
     }
+    if (!problem.empty()) plat::ReportProblem(problem);
+    else if (!notice.empty()) plat::ReportNotice(notice);
 }
 
 std::string CategoryFolder(const std::string& category) {

@@ -20,18 +20,19 @@ void SetScoreBoxFolder(const std::string& folder);
 std::string OldScoreBoxFolder();
 void SetOldScoreBoxFolder(const std::string& folder);
 
-// Moves the score box at `from` to `to`: the whole folder when `to` is not there yet,
-// else every file of its category folders that `to` does not hold already; the folders
-// it empties are removed. What the user is told: where the scores went, and what stayed
-// (then `whole` is false); "" when `from` held no file (nothing to say).
+// Moves the score box at `from` to `to`: the whole folder when `to` is not there yet and
+// lies on the same file system, else file by file (every file kept whole in one place),
+// each file that `to` does not hold already; the folders it empties are removed. What the
+// user is told, in one message: where the scores went, and which stayed and why, with how
+// it ends (then `whole` is false); "" when `from` held no file (nothing to say).
 struct ScoreBoxMove {
     std::string message;
     bool whole = true;
 };
 ScoreBoxMove MoveScoreBox(const std::string& from, const std::string& to);
 
-// At the application's start: the box of an earlier version moved into place (and said),
-// and the seven category folders made where they are missing (a failure is said).
+// At the application's start: the box of an earlier version moved into place, and the
+// seven category folders made where they are missing; what there is to say is said once.
 void PrepareScoreBox();
 
 // The category folder named `category` ("Score00") inside the box.

@@ -15,10 +15,20 @@ size_t NotesOnStaff(kv::MW& w) {
     return n;
 }
 
+// The score every input starts from, loaded again after each: what an input makes is then
+// freed within it. An input that leaves more allocated than it found reads to the fuzzer as
+// a possible leak, which it runs again and scans the whole heap for.
+constexpr char kStartScore[] = "136,144,0,60,60,0,0,0,9,4,C494 168,141,0,62,62,0,0,0,9,4,D494 ;start;;0;0;7;0;0;;2";
+
+void LoadStartScore(kv::MW& w) {
+    kvfuzz::Check(kv::LoadScoreText(w, kStartScore, "", 2) && NotesOnStaff(w) == 2, "the start score loads");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     kvfuzz::OpenWindow();
+    LoadStartScore(*kvfuzz::Window().w);
     return 0;
 }
 
@@ -38,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kvfuzz::Check(LoadScoreText(w, saved, "", 2), "a saved score loads again");
         kvfuzz::Check(kvfuzz::SavedText() == saved, "a saved score loaded again saves the same text");
     }
+    LoadStartScore(w);
     kvfuzz::Settle();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -31,7 +33,11 @@ inline FuzzWindow& Window() {
 
 inline void OpenWindow() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QTemporaryDir folders;
+    // In memory where the system offers it: every input saves a score, and a save on a disk
+    // waits for the disk.
+    static QTemporaryDir folders(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                     ? QStringLiteral("/dev/shm/kalvendora-fuzz-XXXXXX")
+                                     : QDir::tempPath() + QStringLiteral("/kalvendora-fuzz-XXXXXX"));
     const std::string root = folders.path().toStdString();
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
@@ -68,7 +74,12 @@ inline std::string SavedText() {
     return text;
 }
 
-// Runs what the event loop would after the input: closed notes are destroyed.
-inline void Settle() { QCoreApplication::sendPostedEvents(); }
+// Runs what the event loop would after the input: closed notes are destroyed. Outside an
+// event loop Qt sends deferred deletions only when asked for by their type; left waiting,
+// they pile up, and every input then looks like a leak that the leak checker scans for.
+inline void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace kvfuzz

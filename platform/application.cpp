@@ -153,14 +153,9 @@ std::vector<std::string> Application::DocumentArguments() const {
 
 int Application::Run() {
     if (Open) Dispatch(Open);
+    // The program decides what it can open, as for the system's open requests.
     for (const std::string& path : DocumentArguments()) {
         if (quitRequested_) break;
-        const QFileInfo file(QString::fromStdString(path));
-        if (!file.isFile()) {
-            ReportProblem(file.isDir() ? "「" + path + "」はフォルダなので開けません。ファイルを指定してください。"
-                                       : "ファイル「" + path + "」が見つからないので開けません。");
-            continue;
-        }
         if (OpenDocument) Dispatch([&] { OpenDocument(path); });
     }
     if (!quitRequested_) {

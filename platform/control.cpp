@@ -154,11 +154,17 @@ Control::~Control() { destroyWidget(); }
 void Control::destroyWidget() {
     QWidget* w = widget_.data();
     widget_ = nullptr;
+    refreshTimer_ = nullptr;
+    refreshPending_ = false;
     if (w && QCoreApplication::instance()) delete w;
 }
 
 void Control::attachWidget(QWidget* widget) {
-    if (widget_ && widget_ != widget) delete widget_.data();
+    if (widget_ && widget_ != widget) {
+        delete widget_.data();
+        refreshTimer_ = nullptr;
+        refreshPending_ = false;
+    }
     widget_ = widget;
     if (!widget_) return;
     widget_->hide();
@@ -297,11 +303,18 @@ void Control::Refresh() {
     }
     refreshPending_ = true;
     int wait = static_cast<int>((lastRefreshUs_ + kFrameUs - now) / 1000) + 1;
-    QTimer::singleShot(wait, widget_.data(), [this] {
-        refreshPending_ = false;
-        lastRefreshUs_ = Microseconds();
-        if (widget_) widget_->update();
-    });
+    // One timer of the widget's own, which goes with it: a pending redraw of a control
+    // closed meanwhile leaves nothing behind.
+    if (!refreshTimer_) {
+        refreshTimer_ = new QTimer(widget_.data());
+        refreshTimer_->setSingleShot(true);
+        QObject::connect(refreshTimer_, &QTimer::timeout, widget_.data(), [this] {
+            refreshPending_ = false;
+            lastRefreshUs_ = Microseconds();
+            if (widget_) widget_->update();
+        });
+    }
+    refreshTimer_->start(wait);
 }
 
 void Control::RefreshRect(int x, int y, int width, int height) {

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class QTimer;
 class QWidget;
 
 namespace plat {
@@ -138,6 +139,7 @@ private:
     int eventDepth_ = 0;
     double lastRefreshUs_ = -1e18;
     bool refreshPending_ = false;
+    QTimer* refreshTimer_ = nullptr;  // a child of widget_, made at the first delayed redraw
     Window* window_ = nullptr;
     Window* closedFrom_ = nullptr;  // the window it was closed from, until destroyed
     size_t windowSlot_ = 0;  // its place in the window's list of controls

@@ -1,6 +1,8 @@
 #include "score/note_token.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -34,16 +36,33 @@ constexpr int64_t kHighestKey = 108;  // C8
 // which NthField answers with the empty text.
 int64_t FieldOf(int64_t index, int64_t fields) { return index >= 0 && index < fields ? index + 1 : 0; }
 
+// The names of a pitch table by note number, split once: every note read or drawn asks.
+const std::vector<std::string_view>& NamesOf(const char* list) {
+    auto split = [](std::string_view s) {
+        std::vector<std::string_view> names;
+        for (size_t start = 0;;) {
+            const size_t comma = s.find(',', start);
+            names.push_back(s.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            if (comma == std::string_view::npos) return names;
+            start = comma + 1;
+        }
+    };
+    static const std::vector<std::string_view> sharp = split(kPitchNamesSharp), flat = split(kPitchNamesFlat);
+    return list == kPitchNamesFlat ? flat : sharp;
+}
+
 int64_t KeyOfName(std::string_view name, const char* list) {
+    const std::vector<std::string_view>& names = NamesOf(list);
     for (int64_t n = kLowestKey; n <= kHighestKey; ++n)
-        if (NthField(list, ",", n + 1) == name) return n;
+        if (names[static_cast<size_t>(n)] == name) return n;
     return 0;
 }
 
 }  // namespace
 
 std::string PitchName(int64_t n, bool flat) {
-    return NthField(flat ? kPitchNamesFlat : kPitchNamesSharp, ",", FieldOf(n, 109));
+    const std::vector<std::string_view>& names = NamesOf(flat ? kPitchNamesFlat : kPitchNamesSharp);
+    return n >= 0 && n < static_cast<int64_t>(names.size()) ? std::string(names[static_cast<size_t>(n)]) : std::string();
 }
 
 int64_t SoundingKey(int64_t noteNo) {

@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -113,6 +116,42 @@ TEST(StartUp, ADocumentThatIsNotThereIsSaidAndOpensNothing) {
     plat::SetProblemHook(nullptr);
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find("/nowhere/Lied.note"), std::string::npos);
+}
+
+// Named on the command line of the program: a pipe, a folder and a device are each said to
+// be no score file, by name, and the program does not wait on the pipe; a name with
+// nothing there is said to be missing.
+TEST(StartUp, WhatIsNoScoreFileOnTheCommandLineIsSaidByName) {
+    const QString program = QCoreApplication::applicationDirPath() + "/kalvendora";
+    if (!QFile::exists(program)) GTEST_SKIP() << "program not built: " << program.toStdString();
+    QTemporaryDir tmp;
+    const QString pipe = tmp.path() + "/rohr.note", folder = tmp.path() + "/ordner.note";
+    const QString missing = tmp.path() + "/fehlt.note";
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.toLocal8Bit().constData(), 0700), 0);
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", tmp.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        env.insert(name, tmp.path() + "/" + name);
+    env.insert("KALVENDORA_FLUID", "audio.driver=file audio.file.name=" + tmp.path() + "/out.wav");
+    run.setProcessEnvironment(env);
+    run.start(program, {pipe, folder, "/dev/null", missing});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    // Said on standard error, one line each, while the program goes on running.
+    QString said;
+    for (int waited = 0; waited < 300 && !said.contains(missing); ++waited) {
+        run.waitForReadyRead(100);
+        said += QString::fromUtf8(run.readAllStandardError());
+    }
+    EXPECT_EQ(run.state(), QProcess::Running);
+    run.kill();
+    run.waitForFinished(5000);
+    for (const QString& path : {pipe, folder, QString("/dev/null")})
+        EXPECT_TRUE(said.contains("kalvendora: 楽譜ファイルではありません (通常のファイルではありません): " + path + "\n"))
+            << said.toStdString();
+    EXPECT_TRUE(said.contains("kalvendora: 楽譜ファイルが見つかりません: " + missing + "\n")) << said.toStdString();
 }
 
 }  // namespace

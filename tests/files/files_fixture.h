@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "files/file_move.h"
 #include "files/score_box.h"
 #include "mainwindow/mw.h"
 #include "platform/resources.h"

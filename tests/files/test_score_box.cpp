@@ -1,5 +1,6 @@
 // The score box on a real main window: listing a category, the category buttons, loading
 // and trashing by double-click, dragging a row out to the Desktop, filing dropped files.
+#include "disk_faults.h"
 #include "files_fixture.h"
 
 #include <QDir>
@@ -195,6 +196,66 @@ TEST_F(ScoreBoxWindow, AFolderOrPipeNamedLikeAScoreIsNotFiled) {
     EXPECT_TRUE(QFileInfo(folder + "/inside.note").isFile());
 }
 
+// Out to the Desktop and back in from it (how a score goes from one category to another)
+// onto a disk that runs full: the score stays whole where it was and the reason is said;
+// with room, it is whole in its new place only.
+TEST_F(ScoreBoxWindow, DragsOntoAFullDiskKeepTheScoreWholeInOnePlace) {
+    const std::string bytes = kvtest::ScoreBytes(30000, 1);
+    const QString inBox = Category(0) + "/lied.note", onDesktop = home.path() + "/Desktop/lied.note";
+    WriteAll(inBox, bytes);
+    w->LBList();
+    for (const size_t free : {size_t(0), size_t(20000)}) {
+        kvtest::FillingDisk disk(free);
+        Said().clear();
+        EXPECT_TRUE(w->LB0()->SimulateDragRow(0));
+        EXPECT_EQ(ReadAll(inBox), bytes);
+        EXPECT_FALSE(QFileInfo::exists(onDesktop));
+        ASSERT_EQ(Said().size(), 1u);
+        EXPECT_NE(Said()[0].find("ディスクの空き容量が足りません"), std::string::npos) << Said()[0];
+        EXPECT_NE(Said()[0].find("lied.note"), std::string::npos) << Said()[0];
+        EXPECT_EQ(Column(1), std::vector<std::string>{"lied"});
+    }
+    {
+        kvtest::FillingDisk disk(size_t(1) << 20);
+        EXPECT_TRUE(w->LB0()->SimulateDragRow(0));
+    }
+    EXPECT_EQ(ReadAll(onDesktop), bytes);
+    EXPECT_FALSE(QFileInfo::exists(inBox));
+
+    w->MBB(3)->SimulateClick();
+    for (const size_t free : {size_t(0), size_t(29999)}) {
+        kvtest::FillingDisk disk(free);
+        Said().clear();
+        w->LB0()->SimulateDrop({onDesktop.toStdString()});
+        EXPECT_EQ(ReadAll(onDesktop), bytes);
+        EXPECT_FALSE(QFileInfo::exists(Category(3) + "/lied.note"));
+        ASSERT_EQ(Said().size(), 1u);
+        EXPECT_NE(Said()[0].find("ディスクの空き容量が足りません"), std::string::npos) << Said()[0];
+    }
+    {
+        kvtest::FillingDisk disk(size_t(1) << 20);
+        w->LB0()->SimulateDrop({onDesktop.toStdString()});
+    }
+    EXPECT_EQ(ReadAll(Category(3) + "/lied.note"), bytes);
+    EXPECT_FALSE(QFileInfo::exists(onDesktop));
+    EXPECT_EQ(Column(1), std::vector<std::string>{"lied"});
+}
+
+// The same on a real Desktop that is full (a tmpfs with a few KiB free).
+TEST_F(ScoreBoxWindow, ADragOntoAFullTmpfsDesktopKeepsTheScore) {
+    kvtest::SmallDisk disk(home.path() + "/Desktop", "size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    WriteAll(home.path() + "/Desktop/filler", std::string(52000, 'x'));
+    const std::string bytes = kvtest::ScoreBytes(30000, 2);
+    WriteAll(Category(0) + "/lied.note", bytes);
+    w->LBList();
+    EXPECT_TRUE(w->LB0()->SimulateDragRow(0));
+    EXPECT_EQ(ReadAll(Category(0) + "/lied.note"), bytes);
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/Desktop/lied.note"));
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_NE(Said()[0].find("ディスクの空き容量が足りません"), std::string::npos) << Said()[0];
+}
+
 // The box lives in the user's data folder, never beside the program in the build tree,
 // and a box left there by an earlier version is moved over once, with a word.
 class ScoreBoxPlace : public ::testing::Test {
@@ -218,6 +279,7 @@ protected:
         kv::SetOldScoreBoxFolder(savedOld);
         qputenv("XDG_DATA_HOME", savedData);
     }
+    void MoveOntoAFullDisk();
     QTemporaryDir tmp;
     QByteArray savedData;
     std::string savedOld;
@@ -247,23 +309,105 @@ TEST_F(ScoreBoxPlace, AnOldBoxMovesOverOnceAndTheMoveIsSaid) {
     EXPECT_EQ(Said().size(), 1u);
 }
 
-TEST_F(ScoreBoxPlace, IntoABoxAlreadyThereOnlyFreeNamesMove) {
+TEST_F(ScoreBoxPlace, IntoABoxAlreadyThereOnlyFreeNamesMoveAndTheOthersAreNamed) {
     WriteAll(box + "/Score00/a.note", "new A");
+    WriteAll(box + "/Score04/d.note", "new D");
     WriteAll(old + "/Score00/a.note", "old A");
+    WriteAll(old + "/Score04/d.note", "old D");
     WriteAll(old + "/Score01/c.note", "C");
     const kv::ScoreBoxMove move = kv::MoveScoreBox(old.toStdString(), box.toStdString());
     EXPECT_FALSE(move.whole);
-    EXPECT_NE(move.message.find("移動しました"), std::string::npos) << move.message;
-    EXPECT_NE(move.message.find("1 個のファイルは元の場所に残っています: " + old.toStdString()), std::string::npos)
+    EXPECT_NE(move.message.find("楽譜を 1 個だけ移動しました"), std::string::npos) << move.message;
+    EXPECT_NE(move.message.find("同じ名前の楽譜があるため、次の 2 個の楽譜は元の場所に残っています:\n　Score00/a.note\n　Score04/d.note"),
+              std::string::npos)
         << move.message;
+    EXPECT_NE(move.message.find(old.toStdString() + " にそのまま置いておき、次回の起動時にもう一度移動します"), std::string::npos)
+        << move.message;
+    EXPECT_NE(move.message.find("名前を変えるか"), std::string::npos) << move.message;
     EXPECT_EQ(ReadAll(box + "/Score00/a.note"), "new A");
     EXPECT_EQ(ReadAll(old + "/Score00/a.note"), "old A");
+    EXPECT_EQ(ReadAll(old + "/Score04/d.note"), "old D");
     EXPECT_EQ(ReadAll(box + "/Score01/c.note"), "C");
     EXPECT_FALSE(QFileInfo::exists(old + "/Score01"));
-    // What stayed is a problem to tell, at the start too.
+    // What stayed is a problem to tell, at every start until it is settled.
+    for (int start = 0; start < 2; ++start) {
+        Said().clear();
+        kv::PrepareScoreBox();
+        ASSERT_EQ(Said().size(), 1u);
+        EXPECT_EQ(Said()[0].rfind("problem: 楽譜ボックスを移動できませんでした", 0), 0u) << Said()[0];
+        EXPECT_NE(Said()[0].find("Score04/d.note"), std::string::npos) << Said()[0];
+    }
+}
+
+// Three scores of an old box moved at start onto a disk that runs full during the copy: the
+// first goes over, the second fails part-way, the third finds no room. Every score stays
+// whole in exactly one place, and one message names those that stayed and why.
+void ScoreBoxPlace::MoveOntoAFullDisk() {
+    const QString names[] = {"Score00/a.note", "Score02/b.note", "Score05/c.note"};
+    const std::string bytes[] = {kvtest::ScoreBytes(40000, 7), kvtest::ScoreBytes(40000, 8), kvtest::ScoreBytes(40000, 9)};
+    for (int i = 0; i < 3; ++i) WriteAll(old + "/" + names[i], bytes[i]);
+    kv::PrepareScoreBox();
+    for (int i = 0; i < 3; ++i) {
+        const bool there = QFileInfo::exists(box + "/" + names[i]), here = QFileInfo::exists(old + "/" + names[i]);
+        EXPECT_NE(there, here) << "in exactly one place: " << names[i].toStdString();
+        EXPECT_EQ(ReadAll((there ? box : old) + "/" + names[i]), bytes[i]) << names[i].toStdString();
+        EXPECT_EQ(there, i == 0) << names[i].toStdString();
+    }
+    ASSERT_EQ(Said().size(), 1u) << "one message";
+    const std::string& said = Said()[0];
+    EXPECT_EQ(said.rfind("problem: 楽譜ボックスの楽譜を 1 個だけ移動しました: " + old.toStdString(), 0), 0u) << said;
+    EXPECT_NE(said.find("移動先に書き込めない (ディスクの空き容量が足りません) ため、次の 2 個の楽譜は元の場所に残っています:"
+                        "\n　Score02/b.note\n　Score05/c.note"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("次回の起動時にもう一度移動します"), std::string::npos) << said;
+    EXPECT_EQ(said.find("楽譜ボックスを移動しました"), std::string::npos) << said;
+}
+
+TEST_F(ScoreBoxPlace, OntoADiskThatRunsFullNothingIsLostAndOneMessageSaysWhy) {
+    {
+        kvtest::FillingDisk disk(50000);
+        MoveOntoAFullDisk();
+    }
+    // With room, the next start finishes the move.
+    Said().clear();
     kv::PrepareScoreBox();
     ASSERT_EQ(Said().size(), 1u);
-    EXPECT_EQ(Said()[0].rfind("problem: ", 0), 0u) << Said()[0];
+    EXPECT_EQ(Said()[0], "notice: 楽譜ボックスを移動しました: " + old.toStdString() + " → " + box.toStdString());
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_EQ(ReadAll(box + "/Score05/c.note"), kvtest::ScoreBytes(40000, 9));
+}
+
+TEST_F(ScoreBoxPlace, OntoAFullTmpfsNothingIsLostAndOneMessageSaysWhy) {
+    kvtest::SmallDisk disk(tmp.path() + "/data", "size=64k");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    MoveOntoAFullDisk();
+}
+
+// A data folder that cannot be written: one message with the reason and the old folder,
+// not one for each file and folder; every score stays where it was.
+TEST_F(ScoreBoxPlace, IntoAFolderThatCannotBeWrittenOneMessageSaysWhy) {
+    const QString data = tmp.path() + "/data";
+    kvtest::SmallDisk readOnly(data, "size=64k", true);
+    std::string reason = "読み出し専用の場所です";
+    if (!readOnly.mounted()) {
+        ASSERT_TRUE(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        reason = "アクセスする権限がありません";
+    }
+    std::vector<QString> names;
+    for (int i = 0; i < 8; ++i) names.push_back(QString("Score0%1/s%2.note").arg(i % 7).arg(i));
+    for (const QString& n : names) WriteAll(old + "/" + n, n.toStdString());
+    kv::PrepareScoreBox();
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(Said().size(), 1u);
+    const std::string& said = Said()[0];
+    EXPECT_EQ(said.rfind("problem: 楽譜ボックスを移動できませんでした: " + old.toStdString(), 0), 0u) << said;
+    EXPECT_NE(said.find("(" + reason + ") ため、次の 8 個の楽譜は元の場所に残っています"), std::string::npos) << said;
+    EXPECT_NE(said.find("楽譜ボックスのフォルダを作れません (" + reason + "): " + box.toStdString()), std::string::npos) << said;
+    for (const QString& n : names) {
+        EXPECT_EQ(ReadAll(old + "/" + n), n.toStdString());
+        EXPECT_NE(said.find(n.toStdString()), std::string::npos) << n.toStdString();
+    }
 }
 
 TEST_F(ScoreBoxPlace, AnEmptyOrMissingOldBoxIsNothingToSay) {
