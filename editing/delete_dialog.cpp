@@ -26,13 +26,19 @@ bool HasScreen() {
 bool Ask(MW& w) {
     if (Answer) return Answer(kMessage, kExplanation);
     if (!HasScreen()) return false;
+    return AskInBox(w);
+}
+
+bool AskInBox(MW& w) {
     QMessageBox box(w.widget());
     box.setIcon(QMessageBox::Warning);
     box.setText(QString::fromUtf8(kMessage));
     box.setInformativeText(QString::fromUtf8(kExplanation));
     QPushButton* remove = box.addButton(QString::fromUtf8(kActionCaption), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(remove);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // What cannot be undone is never the default: Return and Escape both keep the notes.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
     box.setWindowModality(Qt::WindowModal);
     box.exec();
     return box.clickedButton() == remove;

@@ -23,6 +23,8 @@ using Confirm = std::function<bool(const std::string& message, const std::string
 extern Confirm Answer;
 
 bool Ask(MW& w);
+// The caution dialog itself; its default button is the cancel button.
+bool AskInBox(MW& w);
 
 }  // namespace DeleteAllDialog
 

@@ -1,6 +1,12 @@
 // Scrolling the staff by whole bars, and emptying the score.
 #include "editing_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <vector>
 
 #include "editing/delete_dialog.h"
@@ -167,4 +173,45 @@ TEST_F(DeleteAll, ConfirmationRunsTheClearingOfItsCommand) {
     w->NoteDeleteDialog2();
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(w->EF(0)->Text(), "");
+}
+
+// The confirmation's own box from the keyboard: Return and Escape keep every note; only the
+// "削除" button deletes.
+TEST_F(DeleteAll, ReturnAndEscapeAtTheBoxKeepTheNotes) {
+    DeleteAllDialog::Answer = [this](const std::string&, const std::string&) { return DeleteAllDialog::AskInBox(*w); };
+    struct Case {
+        const char* what;
+        int key;  // 0: the 削除 button is clicked
+        int left;
+    } cases[] = {{"Return", Qt::Key_Return, 1}, {"Enter", Qt::Key_Enter, 1}, {"Escape", Qt::Key_Escape, 1},
+                 {"削除", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (Count() == 0) Put(136, 144);
+        w->NoteChanged = false;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown = true;
+            if (c.key == 0) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QString::fromUtf8("削除")) b->click();
+                return;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* target = focus && box->isAncestorOf(focus) ? focus : box;
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+            QCoreApplication::sendEvent(target, &release);
+            QTimer::singleShot(2000, box, [box] {
+                ADD_FAILURE() << "the key left the box open";
+                box->reject();
+            });
+        });
+        w->NoteDeleteDialog();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Count(), c.left);
+    }
 }
