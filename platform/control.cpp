@@ -144,6 +144,12 @@ Control::EventScope::~EventScope() {
     if (--c_.eventDepth_ == 0 && c_.pendingSelf_) DeferredDeletion::schedule(std::move(c_.pendingSelf_));
 }
 
+namespace {
+uint64_t placements = 0;
+}  // namespace
+
+uint64_t Control::PlacementGeneration() { return placements; }
+
 Control::Control() = default;
 
 QWidget* Control::widget() const { return widget_.data(); }
@@ -166,8 +172,8 @@ void Control::attachWidget(QWidget* widget) {
     relocate();
 }
 
-int Control::originX() const { return parent_ ? parent_->Left() : 0; }
-int Control::originY() const { return parent_ ? parent_->Top() : 0; }
+int Control::originX() const { return parent_ ? parent_->Left() + parent_->scrollX_ : 0; }
+int Control::originY() const { return parent_ ? parent_->Top() + parent_->scrollY_ : 0; }
 
 int Control::Left() const { return originX() + left_; }
 int Control::Top() const { return originY() + top_; }
@@ -181,6 +187,7 @@ void Control::SetHeight(int h) { SetBounds(Left(), Top(), width_, h); }
 
 void Control::SetBounds(int x, int y, int w, int h) {
     const bool resized = std::max(0, w) != width_ || std::max(0, h) != height_;
+    ++placements;
     left_ = x - originX();
     top_ = y - originY();
     width_ = std::max(0, w);
@@ -193,18 +200,31 @@ void Control::SetBounds(int x, int y, int w, int h) {
             if (c->parent_ == this) c->SetBounds(c->Left(), c->Top(), c->width_, c->height_);
 }
 
-void Control::MoveBy(int dx, int dy) {
-    left_ += dx;
-    top_ += dy;
-    if (widget_ && widget_->isHidden() && widget_->parentWidget() && outsideParent()) return;
-    SetBounds(Left(), Top(), width_, height_);
-}
+void Control::MoveBy(int dx, int dy) { SetBounds(Left() + dx, Top() + dy, width_, height_); }
 
 bool Control::outsideParent() const {
-    // Only a control drawn straight on its parent control's own widget, with a size.
-    if (!parent_ || !widget_ || widget_->parentWidget() != parent_->widget_.data()) return false;
+    // Only a control drawn on its parent control's own widget or scrolled container, with a size.
+    if (!parent_ || !widget_ || !parent_->widget_) return false;
+    const QWidget* on = widget_->parentWidget();
+    if (on != parent_->widget_.data() && (!on || on->parentWidget() != parent_->widget_.data() || parent_->page_ >= 0))
+        return false;
+    if (parent_->childContainer(page_) != on) return false;
     if (width_ <= 0 || height_ <= 0 || parent_->width_ <= 0 || parent_->height_ <= 0) return false;
-    return !QRect(left_, top_, width_, height_).intersects(QRect(0, 0, parent_->width_, parent_->height_));
+    return !QRect(left_ + parent_->scrollX_, top_ + parent_->scrollY_, width_, height_)
+                .intersects(QRect(0, 0, parent_->width_, parent_->height_));
+}
+
+void Control::showChildrenAround(const std::function<void()>& move) {
+    std::vector<Control*> leaving;
+    if (childCount_ > 0 && window_)
+        for (Control* c : window_->Controls()) {
+            if (c->parent_ != this || !c->widget_ || !c->widget_->parentWidget()) continue;
+            const bool shown = c->visible_ && !c->closed_ && !c->outsideParent();
+            if (shown && c->widget_->isHidden()) c->widget_->show();
+            else if (!shown && !c->widget_->isHidden()) leaving.push_back(c);
+        }
+    move();
+    for (Control* c : leaving) c->widget_->hide();
 }
 
 void Control::showWidget() {
@@ -260,6 +280,7 @@ QWidget* Control::qtContainer() const {
 }
 
 void Control::relocate() {
+    ++placements;
     if (!widget_) return;
     QWidget* container = qtContainer();
     if (container && widget_->parentWidget() != container) widget_->setParent(container);
@@ -327,6 +348,7 @@ bool Control::HasFocus() const {
 void Control::Close() {
     if (closed_) return;
     closed_ = true;
+    ++placements;
     closing();
     if (widget_) widget_->hide();
     if (!window_) return;  // not on a window: its owner destroys it

@@ -42,10 +42,16 @@ public:
     void SetWidth(int w);
     void SetHeight(int h);
     void SetBounds(int x, int y, int w, int h);
-    // Moves the control by (dx, dy), as SetBounds does. A control that stays wholly outside
-    // its parent keeps its widget hidden where it was until it comes back: scrolling a staff
-    // of thousands of notes then costs nothing in the toolkit for the notes out of sight.
+    // Moves the control by (dx, dy), as SetBounds does. A control wholly outside its parent
+    // keeps its widget hidden.
     void MoveBy(int dx, int dy);
+
+    // Changes whenever any control is placed, moved, put on another parent or closed (not
+    // when a canvas scrolls): what is worked out from controls' places keeps while it stays.
+    static uint64_t PlacementGeneration();
+    // How far a scrolled canvas has moved the controls on it (0 for any other control).
+    int ScrollX() const { return scrollX_; }
+    int ScrollY() const { return scrollY_; }
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -98,8 +104,16 @@ protected:
     void destroyWidget();
 
     // Where controls placed on this one go: the Qt widget of page `page` (-1 for a control
-    // without pages). The container's top-left corner must be the control's own.
+    // without pages). The container's top-left corner must be the control's own, moved by
+    // the scroll offset.
     virtual QWidget* childContainer(int page) const;
+    // How far the controls on this one are moved from their places (a scrolled canvas):
+    // their window coordinates include it, their widgets' places in the container do not.
+    int scrollX_ = 0, scrollY_ = 0;
+    // Shows or hides the widget of each control on this one as its place in view asks,
+    // with `move` run between the two: the ones coming into view are shown before it and
+    // the ones leaving are hidden after it, while outside, so neither is drawn or redrawn.
+    void showChildrenAround(const std::function<void()>& move);
     // Runs when the control is closed, before it leaves its window (a timer stops here).
     virtual void closing() {}
 
