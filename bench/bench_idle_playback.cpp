@@ -1,9 +1,10 @@
 // The main window with a live synthesizer, offscreen or under a display: idle CPU and the main
 // thread's wake-ups a second in play and in edit mode, each next to the same figures for a bare
 // Qt event loop with the same synthesizer in the same run; a generated 10,000-note score (chords
-// of nine) played in edit mode for 16 seconds (the staff pages once) and in play mode for 5: how
-// far apart a chord's note-ons go out, how late they are against the schedule (p99 and max) and
-// the main thread's share of a core;
+// of nine, 210 quarters a minute) played in edit mode and in play mode for 24 seconds each (edit
+// mode pages the staff three times): how far apart a chord's note-ons go out, how late they are
+// against the schedule (p99 and max) beside FluidSynth's own player of the same notes started at
+// the same moment, and the main thread's share of a core;
 // and the time from a key press reaching the application to the computer keyboard's note-on.
 // Without KALVENDORA_FLUID the synthesizer writes through FluidSynth's file driver to /dev/null.
 
@@ -24,12 +25,14 @@
 
 #include "files/score_documents.h"
 #include "bench/chord_score.h"
+#include "bench/fluid_reference.h"
 #include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
 #include "platform/synth_engine.h"
 #include "platform/timer.h"
 
@@ -82,11 +85,28 @@ double Percentile(std::vector<double> v, double p) {
 
 using kvbench::ChordScore;
 
-// Plays the staff's score for `ms` in the mode chosen and prints its figures.
-void Playback(kv::MW& w, bool editMode, int ms) {
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// The events of the window's playback schedule due within `ms` of its start.
+std::vector<kvbench::TimedEvent> ScheduleOf(const kv::MW& w, int ms) {
+    std::vector<kvbench::TimedEvent> events;
+    for (int64_t k = 1; k <= w.noteCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const double at = w.Ptime[i] * w.d;
+        if (at > ms * 1000.0) break;
+        events.push_back({at, w.Pnote[i], w.Pvel[i]});
+    }
+    return events;
+}
+
+// Plays the staff's score for `ms` in the mode chosen, with FluidSynth's player playing the same
+// events from the same moment, and prints the figures of both.
+void Playback(kv::MW& w, kvbench::FluidReference& reference, bool editMode, int ms) {
     w.RBT(editMode ? 1 : 0)->SetValue(true);
     std::map<double, std::vector<double>> chords;  // scheduled time: the note-ons' times
     std::vector<double> lateness;
+    int turns = 0;
+    int scroll = 0;
     kv::PianoNoteTrace = [&](int64_t player, int64_t, int64_t velocity) {
         if (player != 1 || velocity == 0) return;
         const double now = plat::Microseconds();
@@ -94,25 +114,34 @@ void Playback(kv::MW& w, bool editMode, int ms) {
         const double due = w.PlaybackStart() + w.Ptime[static_cast<size_t>(k)] * w.d;
         chords[due].push_back(now);
         lateness.push_back(now - due);
+        if (w.MSB()->Value() > scroll) ++turns;
+        scroll = w.MSB()->Value();
     };
     const ThreadUsage t0 = MainThread();
     const double wall0 = plat::Microseconds();
     w.PlayCV_MouseDown(*w.PlayCV(0), 5, 5);
+    reference.Play(ScheduleOf(w, ms));
     RunFor(ms);
     const double wall = (plat::Microseconds() - wall0) * 1e-6;
     const ThreadUsage t1 = MainThread();
     w.PlayCV_MouseDown(*w.PlayCV(1), 5, 5);
+    const std::vector<double> ref = reference.Lateness();
+    reference.Stop();
     kv::PianoNoteTrace = nullptr;
     std::vector<double> spread;
     for (const auto& [due, ons] : chords)
         if (ons.size() > 1) spread.push_back(*std::max_element(ons.begin(), ons.end()) - *std::min_element(ons.begin(), ons.end()));
-    std::printf("%s mode, %zu note-ons: chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | "
-                "late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core (goal <= 15)\n",
-                editMode ? "edit" : "play", lateness.size(), Percentile(spread, 0.5) / 1000,
-                Percentile(spread, 0.99) / 1000, spread.empty() ? 0 : *std::max_element(spread.begin(), spread.end()) / 1000,
-                Percentile(lateness, 0.5) / 1000, Percentile(lateness, 0.99) / 1000,
-                lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()) / 1000,
-                100 * (t1.cpu - t0.cpu) / wall);
+    const double refMax = Max(ref), refP99 = Percentile(ref, 0.99);
+    std::printf("%s mode, %zu note-ons, %d page turns: late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2, max <= 5) | "
+                "FluidSynth's player, %zu note-ons: late p50 %.3f p99 %.3f max %.3f ms | max x%.2f, p99 x%.2f of the "
+                "player's | chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core "
+                "(goal <= 15)\n",
+                editMode ? "edit" : "play", lateness.size(), turns, Percentile(lateness, 0.5) / 1000,
+                Percentile(lateness, 0.99) / 1000, Max(lateness) / 1000, ref.size(), Percentile(ref, 0.5) / 1000,
+                refP99 / 1000, refMax / 1000, refMax > 0 ? Max(lateness) / refMax : 0,
+                refP99 > 0 ? Percentile(lateness, 0.99) / refP99 : 0, Percentile(spread, 0.5) / 1000,
+                Percentile(spread, 0.99) / 1000, Max(spread) / 1000, 100 * (t1.cpu - t0.cpu) / wall);
+    std::fflush(stdout);
 }
 
 // A key press posted to the window until the computer keyboard's note-on, 40 times.
@@ -174,10 +203,13 @@ int main(int argc, char** argv) {
                 edit.cpuShare / floor.cpuShare, edit.wakeups);
     std::fflush(stdout);
 
-    kv::LoadScoreText(w, ChordScore(10000), "", 2);
+    kv::LoadScoreText(w, ChordScore(10000, 15), "", 2);
     RunFor(300);
-    Playback(w, true, 16000);
-    Playback(w, false, 5000);
+    kvbench::FluidReference reference;
+    if (!reference.Ready()) std::printf("FluidSynth's player has no audio driver: no reference figures\n");
+    constexpr int kPlayMs = 24000;  // edit mode turns the page at about 7.6, 14 and 20.5 s
+    Playback(w, reference, true, kPlayMs);
+    Playback(w, reference, false, kPlayMs);
     KeyLatency(w);
     return 0;
 }
