@@ -96,13 +96,15 @@ QWidget* Canvas::childContainer(int) const {
 }
 
 void Canvas::Scroll(int dx, int dy) {
-    if (dx != 0 || dy != 0) {
+    if (content_ && (dx != 0 || dy != 0)) {
         scrollX_ += dx;
         scrollY_ += dy;
-        showChildrenAround([this] {
-            if (content_) content_->move(scrollX_, scrollY_);
-        });
+        // The container covers the canvas: moving it redraws the canvas too, in the same frame.
+        showChildrenAround([this] { content_->move(scrollX_, scrollY_); });
+        return;
     }
+    scrollX_ += dx;
+    scrollY_ += dy;
     Refresh();
 }
 
