@@ -307,13 +307,26 @@ bool InsideItsWindow(const QWidget* w) {
 
 }  // namespace
 
+void Control::updateWidget(const QRect& area) {
+    if (!widget_ || widget_->isHidden()) return;
+    // A control on a container of its parent's (a canvas's controls) has the container redraw
+    // its rectangle: the toolkit then weighs the container against its few siblings, not the
+    // control against its many.
+    QWidget* on = widget_->parentWidget();
+    if (parent_ && on && on != parent_->widget_.data() && on == parent_->childContainer(page_)) {
+        on->update(area.translated(widget_->pos()) & widget_->geometry());
+        return;
+    }
+    widget_->update(area);
+}
+
 void Control::Refresh() {
     if (!widget_ || refreshPending_ || !InsideItsWindow(widget_)) return;
     constexpr double kFrameUs = 1e6 / 60;
     double now = Microseconds();
     if (now - lastRefreshUs_ >= kFrameUs) {
         lastRefreshUs_ = now;
-        widget_->update();
+        updateWidget(widget_->rect());
         return;
     }
     refreshPending_ = true;
@@ -321,13 +334,13 @@ void Control::Refresh() {
     QTimer::singleShot(wait, widget_.data(), [this] {
         refreshPending_ = false;
         lastRefreshUs_ = Microseconds();
-        if (widget_) widget_->update();
+        if (widget_) updateWidget(widget_->rect());
     });
 }
 
 void Control::RefreshRect(int x, int y, int width, int height) {
     if (!widget_ || refreshPending_ || width <= 0 || height <= 0 || !InsideItsWindow(widget_)) return;
-    widget_->update(x, y, width, height);
+    updateWidget(QRect(x, y, width, height));
 }
 
 void Control::RefreshNow() {

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class QRect;
 class QWidget;
 
 namespace plat {
@@ -146,6 +147,7 @@ private:
     int originX() const;
     int originY() const;
     QWidget* qtContainer() const;
+    void updateWidget(const QRect& area);
     QPointer<QWidget> widget_;
     // Set while a control closed inside its own event waits for that event to return.
     std::unique_ptr<Control> pendingSelf_;
