@@ -97,10 +97,8 @@ QWidget* Canvas::childContainer(int) const {
 
 void Canvas::Scroll(int dx, int dy) {
     if (content_ && (dx != 0 || dy != 0)) {
-        scrollX_ += dx;
-        scrollY_ += dy;
         // The container covers the canvas: moving it redraws the canvas too, in the same frame.
-        showChildrenAround([this] { content_->move(scrollX_, scrollY_); });
+        scrollChildren(dx, dy, [this] { content_->move(scrollX_, scrollY_); });
         return;
     }
     scrollX_ += dx;

@@ -214,15 +214,54 @@ bool Control::outsideParent() const {
                 .intersects(QRect(0, 0, parent_->width_, parent_->height_));
 }
 
-void Control::showChildrenAround(const std::function<void()>& move) {
-    std::vector<Control*> leaving;
-    if (childCount_ > 0 && window_)
-        for (Control* c : window_->Controls()) {
-            if (c->parent_ != this || !c->widget_ || !c->widget_->parentWidget()) continue;
-            const bool shown = c->visible_ && !c->closed_ && !c->outsideParent();
-            if (shown && c->widget_->isHidden()) c->widget_->show();
-            else if (!shown && !c->widget_->isHidden()) leaving.push_back(c);
+// The controls on a container sorted by their place on it, made again once any control has
+// been placed, moved or closed since.
+struct Control::ChildrenByLeft {
+    uint64_t generation = ~uint64_t{0};
+    std::vector<Control*> children;
+    int widest = 0;
+};
+
+void Control::scrollChildren(int dx, int dy, const std::function<void()>& move) {
+    const int oldX = scrollX_;
+    scrollX_ += dx;
+    scrollY_ += dy;
+    std::vector<Control*> near;
+    if (childCount_ > 0 && window_) {
+        if (!childrenByLeft_) childrenByLeft_ = std::make_unique<ChildrenByLeft>();
+        ChildrenByLeft& index = *childrenByLeft_;
+        if (index.generation != placements) {
+            index.children.clear();
+            index.widest = 0;
+            for (Control* c : window_->Controls())
+                if (c->parent_ == this) {
+                    index.children.push_back(c);
+                    index.widest = std::max(index.widest, c->width_);
+                }
+            std::stable_sort(index.children.begin(), index.children.end(),
+                             [](const Control* a, const Control* b) { return a->left_ < b->left_; });
+            index.generation = placements;
         }
+        // Those that reach into the view at scroll offset x.
+        auto inReach = [&](int x) {
+            auto it = std::lower_bound(index.children.begin(), index.children.end(), -x - index.widest,
+                                       [](const Control* c, int left) { return c->left_ < left; });
+            for (; it != index.children.end() && (*it)->left_ < width_ - x; ++it) near.push_back(*it);
+        };
+        if (dy != 0) {
+            near = index.children;
+        } else {
+            inReach(oldX);
+            inReach(scrollX_);
+        }
+    }
+    std::vector<Control*> leaving;
+    for (Control* c : near) {
+        if (!c->widget_ || !c->widget_->parentWidget()) continue;
+        const bool shown = c->visible_ && !c->closed_ && !c->outsideParent();
+        if (shown && c->widget_->isHidden()) c->widget_->show();
+        else if (!shown && !c->widget_->isHidden()) leaving.push_back(c);
+    }
     move();
     for (Control* c : leaving) c->widget_->hide();
 }

@@ -111,10 +111,11 @@ protected:
     // How far the controls on this one are moved from their places (a scrolled canvas):
     // their window coordinates include it, their widgets' places in the container do not.
     int scrollX_ = 0, scrollY_ = 0;
-    // Shows or hides the widget of each control on this one as its place in view asks,
-    // with `move` run between the two: the ones coming into view are shown before it and
-    // the ones leaving are hidden after it, while outside, so neither is drawn or redrawn.
-    void showChildrenAround(const std::function<void()>& move);
+    // Adds (dx, dy) to the scroll offset and runs `move`, which moves the container; the
+    // controls coming into view are shown before it and those leaving hidden after it, while
+    // outside, so that neither is drawn. Only the controls near the old and the new view are
+    // looked at: the cost follows what is in view, not how many controls lie on this one.
+    void scrollChildren(int dx, int dy, const std::function<void()>& move);
     // Runs when the control is closed, before it leaves its window (a timer stops here).
     virtual void closing() {}
 
@@ -143,6 +144,8 @@ private:
     friend struct DeferredDeletion;
     void relocate();
     bool outsideParent() const;
+    struct ChildrenByLeft;
+    std::unique_ptr<ChildrenByLeft> childrenByLeft_;  // made by the first scroll
     void showWidget();
     int originX() const;
     int originY() const;
