@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -104,7 +105,7 @@ std::vector<kvbench::TimedEvent> ScheduleOf(const kv::MW& w, int ms) {
 void Playback(kv::MW& w, kvbench::FluidReference& reference, bool editMode, int ms) {
     w.RBT(editMode ? 1 : 0)->SetValue(true);
     std::map<double, std::vector<double>> chords;  // scheduled time: the note-ons' times
-    std::vector<double> lateness;
+    std::vector<double> lateness, onTimes, turnTimes;
     int turns = 0;
     int scroll = 0;
     kv::PianoNoteTrace = [&](int64_t player, int64_t, int64_t velocity) {
@@ -114,7 +115,11 @@ void Playback(kv::MW& w, kvbench::FluidReference& reference, bool editMode, int 
         const double due = w.PlaybackStart() + w.Ptime[static_cast<size_t>(k)] * w.d;
         chords[due].push_back(now);
         lateness.push_back(now - due);
-        if (w.MSB()->Value() > scroll) ++turns;
+        onTimes.push_back(now);
+        if (w.MSB()->Value() > scroll) {
+            ++turns;
+            turnTimes.push_back(due);  // the chord that needed the turn
+        }
         scroll = w.MSB()->Value();
     };
     const ThreadUsage t0 = MainThread();
@@ -131,13 +136,33 @@ void Playback(kv::MW& w, kvbench::FluidReference& reference, bool editMode, int 
     std::vector<double> spread;
     for (const auto& [due, ons] : chords)
         if (ons.size() > 1) spread.push_back(*std::max_element(ons.begin(), ons.end()) - *std::min_element(ons.begin(), ons.end()));
+    std::string turnNote;
     const double refMax = Max(ref), refP99 = Percentile(ref, 0.99);
-    std::printf("%s mode, %zu note-ons, %d page turns: late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2, max <= 5) | "
+    // The latest note-on and how far it came from the nearest chord that needed a page turn.
+    double turnChordsMax = 0;
+    for (double t : turnTimes)
+        if (chords.count(t)) turnChordsMax = std::max(turnChordsMax, *std::max_element(chords[t].begin(), chords[t].end()) - t);
+    double worstAt = 0, fromTurn = 0;
+    if (!lateness.empty()) {
+        const size_t i = static_cast<size_t>(std::max_element(lateness.begin(), lateness.end()) - lateness.begin());
+        worstAt = (onTimes[i] - wall0) / 1e6;
+        fromTurn = 1e18;
+        for (double t : turnTimes)
+            if (std::abs(onTimes[i] - t) < std::abs(fromTurn)) fromTurn = onTimes[i] - t;
+    }
+    char note[128];
+    std::snprintf(note, sizeof note, ", %.0f ms from a turn's chord; the chords that turned the page: max %.3f ms",
+                  fromTurn / 1000, turnChordsMax / 1000);
+    turnNote = note;
+    std::printf("%s mode, %zu note-ons, %d page turns: late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2, max <= 5), "
+                "the latest at %.1f s%s | "
                 "FluidSynth's player, %zu note-ons: late p50 %.3f p99 %.3f max %.3f ms | max x%.2f, p99 x%.2f of the "
                 "player's | chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core "
                 "(goal <= 15)\n",
                 editMode ? "edit" : "play", lateness.size(), turns, Percentile(lateness, 0.5) / 1000,
-                Percentile(lateness, 0.99) / 1000, Max(lateness) / 1000, ref.size(), Percentile(ref, 0.5) / 1000,
+                Percentile(lateness, 0.99) / 1000, Max(lateness) / 1000, worstAt,
+                turnTimes.empty() ? "" : turnNote.c_str(),
+                ref.size(), Percentile(ref, 0.5) / 1000,
                 refP99 / 1000, refMax / 1000, refMax > 0 ? Max(lateness) / refMax : 0,
                 refP99 > 0 ? Percentile(lateness, 0.99) / refP99 : 0, Percentile(spread, 0.5) / 1000,
                 Percentile(spread, 0.99) / 1000, Max(spread) / 1000, 100 * (t1.cpu - t0.cpu) / wall);
