@@ -203,12 +203,14 @@ void Control::SetBounds(int x, int y, int w, int h) {
 void Control::MoveBy(int dx, int dy) { SetBounds(Left() + dx, Top() + dy, width_, height_); }
 
 bool Control::outsideParent() const {
-    // Only a control drawn on its parent control's own widget or scrolled container, with a size.
-    if (!parent_ || !widget_ || !parent_->widget_) return false;
+    // Only a control drawn on its parent control's own widget or on the container of controls
+    // that the parent's widget holds (not a page's), with a size.
+    if (!parent_ || !widget_ || !parent_->widget_ || page_ >= 0) return false;
     const QWidget* on = widget_->parentWidget();
-    if (on != parent_->widget_.data() && (!on || on->parentWidget() != parent_->widget_.data() || parent_->page_ >= 0))
+    if (!on) return false;
+    if (on != parent_->widget_.data() &&
+        (on->parentWidget() != parent_->widget_.data() || on != parent_->childContainer(page_)))
         return false;
-    if (parent_->childContainer(page_) != on) return false;
     if (width_ <= 0 || height_ <= 0 || parent_->width_ <= 0 || parent_->height_ <= 0) return false;
     return !QRect(left_ + parent_->scrollX_, top_ + parent_->scrollY_, width_, height_)
                 .intersects(QRect(0, 0, parent_->width_, parent_->height_));

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "bench/chord_score.h"
+#include "editing/staff_clicks.h"
 #include "files/score_documents.h"
 #include "platform/canvas.h"
 #include "platform/scroll_bar.h"
@@ -146,7 +147,9 @@ TEST_F(PageTurn, AfterATurnTheNotesStandAnswerTheMouseAndDragWhereTheyShow) {
     NoteCV* hit = NoteAt(QPoint(chordLeft + 7, 0) + QPoint(0, w->ICV(451)->Top() + 17));
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Left(), chordLeft);
-    // A click between the notes reaches the staff at its own coordinates.
+    // A click between the notes reaches the staff at its own coordinates (a single click: long
+    // after the staff's last one).
+    kv::SetStaffTicksSource([] { return int64_t{1} << 40; });
     const QPoint staffPoint(mcv->Left() + 420, mcv->Top() + 20);
     ASSERT_EQ(NoteAt(staffPoint), nullptr);
     QWidget* under = w->widget()->childAt(staffPoint);
@@ -158,6 +161,7 @@ TEST_F(PageTurn, AfterATurnTheNotesStandAnswerTheMouseAndDragWhereTheyShow) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), under->mapToGlobal(QPointF(local)),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(under, &release);
+    kv::SetStaffTicksSource({});
     EXPECT_EQ(w->preNote[0], 536);  // the insertion point: window x 540 on the staff's grid
     // A drag one beat on, then back to the start of the staff: it stands a beat later there.
     ASSERT_TRUE(hit->SimulateMouseDown(7, 17));
