@@ -100,9 +100,12 @@ public:
         if (!player_) return;
         fluid_player_stop(player_);
         fluid_player_join(player_);
+        // The driver's thread runs the player's timer: it ends before the player goes.
+        if (driver_) delete_fluid_audio_driver(driver_);
         delete_fluid_player(player_);
         player_ = nullptr;
         fluid_synth_all_notes_off(synth_, -1);
+        driver_ = new_fluid_audio_driver(settings_, synth_);
     }
 
     // The lateness of each note-on heard so far, in microseconds.
