@@ -1,9 +1,10 @@
 // The main window with a live synthesizer, offscreen or under a display: idle CPU and the main
 // thread's wake-ups a second in play and in edit mode, each next to the same figures for a bare
 // Qt event loop with the same synthesizer in the same run; a generated 10,000-note score (chords
-// of nine) played in edit mode for 16 seconds (the staff pages once) and in play mode for 5: how
-// far apart a chord's note-ons go out, how late they are against the schedule (p99 and max) and
-// the main thread's share of a core;
+// of nine, 210 quarters a minute) played in edit mode and in play mode for 24 seconds each (edit
+// mode pages the staff three times): how far apart a chord's note-ons go out, how late they are
+// against the schedule (p99 and max) beside FluidSynth's own player of the same notes started at
+// the same moment, and the main thread's share of a core;
 // and the time from a key press reaching the application to the computer keyboard's note-on.
 // Without KALVENDORA_FLUID the synthesizer writes through FluidSynth's file driver to /dev/null.
 
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -24,12 +26,14 @@
 
 #include "files/score_documents.h"
 #include "bench/chord_score.h"
+#include "bench/fluid_reference.h"
 #include "keyboard/piano_keys.h"
 #include "mainwindow/mw.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
 #include "platform/synth_engine.h"
 #include "platform/timer.h"
 
@@ -82,11 +86,28 @@ double Percentile(std::vector<double> v, double p) {
 
 using kvbench::ChordScore;
 
-// Plays the staff's score for `ms` in the mode chosen and prints its figures.
-void Playback(kv::MW& w, bool editMode, int ms) {
+double Max(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+// The events of the window's playback schedule due within `ms` of its start.
+std::vector<kvbench::TimedEvent> ScheduleOf(const kv::MW& w, int ms) {
+    std::vector<kvbench::TimedEvent> events;
+    for (int64_t k = 1; k <= w.noteCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const double at = w.Ptime[i] * w.d;
+        if (at > ms * 1000.0) break;
+        events.push_back({at, w.Pnote[i], w.Pvel[i]});
+    }
+    return events;
+}
+
+// Plays the staff's score for `ms` in the mode chosen, with FluidSynth's player playing the same
+// events from the same moment, and prints the figures of both.
+void Playback(kv::MW& w, kvbench::FluidReference& reference, bool editMode, int ms) {
     w.RBT(editMode ? 1 : 0)->SetValue(true);
     std::map<double, std::vector<double>> chords;  // scheduled time: the note-ons' times
-    std::vector<double> lateness;
+    std::vector<double> lateness, onTimes, turnTimes;
+    int turns = 0;
+    int scroll = 0;
     kv::PianoNoteTrace = [&](int64_t player, int64_t, int64_t velocity) {
         if (player != 1 || velocity == 0) return;
         const double now = plat::Microseconds();
@@ -94,25 +115,58 @@ void Playback(kv::MW& w, bool editMode, int ms) {
         const double due = w.PlaybackStart() + w.Ptime[static_cast<size_t>(k)] * w.d;
         chords[due].push_back(now);
         lateness.push_back(now - due);
+        onTimes.push_back(now);
+        if (w.MSB()->Value() > scroll) {
+            ++turns;
+            turnTimes.push_back(due);  // the chord that needed the turn
+        }
+        scroll = w.MSB()->Value();
     };
     const ThreadUsage t0 = MainThread();
     const double wall0 = plat::Microseconds();
     w.PlayCV_MouseDown(*w.PlayCV(0), 5, 5);
+    reference.Play(ScheduleOf(w, ms));
     RunFor(ms);
     const double wall = (plat::Microseconds() - wall0) * 1e-6;
     const ThreadUsage t1 = MainThread();
     w.PlayCV_MouseDown(*w.PlayCV(1), 5, 5);
+    const std::vector<double> ref = reference.Lateness();
+    reference.Stop();
     kv::PianoNoteTrace = nullptr;
     std::vector<double> spread;
     for (const auto& [due, ons] : chords)
         if (ons.size() > 1) spread.push_back(*std::max_element(ons.begin(), ons.end()) - *std::min_element(ons.begin(), ons.end()));
-    std::printf("%s mode, %zu note-ons: chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | "
-                "late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core (goal <= 15)\n",
-                editMode ? "edit" : "play", lateness.size(), Percentile(spread, 0.5) / 1000,
-                Percentile(spread, 0.99) / 1000, spread.empty() ? 0 : *std::max_element(spread.begin(), spread.end()) / 1000,
-                Percentile(lateness, 0.5) / 1000, Percentile(lateness, 0.99) / 1000,
-                lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()) / 1000,
-                100 * (t1.cpu - t0.cpu) / wall);
+    std::string turnNote;
+    const double refMax = Max(ref), refP99 = Percentile(ref, 0.99);
+    // The latest note-on and how far it came from the nearest chord that needed a page turn.
+    double turnChordsMax = 0;
+    for (double t : turnTimes)
+        if (chords.count(t)) turnChordsMax = std::max(turnChordsMax, *std::max_element(chords[t].begin(), chords[t].end()) - t);
+    double worstAt = 0, fromTurn = 0;
+    if (!lateness.empty()) {
+        const size_t i = static_cast<size_t>(std::max_element(lateness.begin(), lateness.end()) - lateness.begin());
+        worstAt = (onTimes[i] - wall0) / 1e6;
+        fromTurn = 1e18;
+        for (double t : turnTimes)
+            if (std::abs(onTimes[i] - t) < std::abs(fromTurn)) fromTurn = onTimes[i] - t;
+    }
+    char note[128];
+    std::snprintf(note, sizeof note, ", %.0f ms from a turn's chord; the chords that turned the page: max %.3f ms",
+                  fromTurn / 1000, turnChordsMax / 1000);
+    turnNote = note;
+    std::printf("%s mode, %zu note-ons, %d page turns: late p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2, max <= 5), "
+                "the latest at %.1f s%s | "
+                "FluidSynth's player, %zu note-ons: late p50 %.3f p99 %.3f max %.3f ms | max x%.2f, p99 x%.2f of the "
+                "player's | chord spread p50 %.3f p99 %.3f max %.3f ms (goal p99 <= 2) | main thread %.1f %% of a core "
+                "(goal <= 15)\n",
+                editMode ? "edit" : "play", lateness.size(), turns, Percentile(lateness, 0.5) / 1000,
+                Percentile(lateness, 0.99) / 1000, Max(lateness) / 1000, worstAt,
+                turnTimes.empty() ? "" : turnNote.c_str(),
+                ref.size(), Percentile(ref, 0.5) / 1000,
+                refP99 / 1000, refMax / 1000, refMax > 0 ? Max(lateness) / refMax : 0,
+                refP99 > 0 ? Percentile(lateness, 0.99) / refP99 : 0, Percentile(spread, 0.5) / 1000,
+                Percentile(spread, 0.99) / 1000, Max(spread) / 1000, 100 * (t1.cpu - t0.cpu) / wall);
+    std::fflush(stdout);
 }
 
 // A key press posted to the window until the computer keyboard's note-on, 40 times.
@@ -174,10 +228,13 @@ int main(int argc, char** argv) {
                 edit.cpuShare / floor.cpuShare, edit.wakeups);
     std::fflush(stdout);
 
-    kv::LoadScoreText(w, ChordScore(10000), "", 2);
+    kv::LoadScoreText(w, ChordScore(10000, 15), "", 2);
     RunFor(300);
-    Playback(w, true, 16000);
-    Playback(w, false, 5000);
+    kvbench::FluidReference reference;
+    if (!reference.Ready()) std::printf("FluidSynth's player has no audio driver: no reference figures\n");
+    constexpr int kPlayMs = 24000;  // edit mode turns the page at about 7.6, 14 and 20.5 s
+    Playback(w, reference, true, kPlayMs);
+    Playback(w, reference, false, kPlayMs);
     KeyLatency(w);
     return 0;
 }

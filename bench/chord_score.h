@@ -7,10 +7,11 @@
 
 namespace kvbench {
 
-inline std::string ChordScore(int notes) {
+// `tempoStep` 7 is 110 quarters a minute, 15 is 210.
+inline std::string ChordScore(int notes, int64_t tempoStep = 7) {
     kv::NoteFileText s;
     s.title = "bench";
-    s.tempo = 7;
+    s.tempo = tempoStep;
     s.tuning = 2;
     for (int i = 0; i < notes; ++i) {
         const int64_t key = 48 + (i % 9) * 3;

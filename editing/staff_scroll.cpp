@@ -25,14 +25,14 @@ void MW::MSB_ValueChanged(plat::ScrollBar& s) {
     const int64_t d = oldSBValue[0] - s.Value();
     plat::Canvas* mcv = MCV();
     if (d != 0) {
-        if (mcv) mcv->Scroll(static_cast<int>(d), 0);
         preNote[0] += d;
         preCord[0] = ShiftBar(preCord[0], d);
         // The source bar of a bar paste stays on the same bar of the score.
         preCord[1] = ShiftBar(preCord[1], d);
     }
     oldSBValue[0] = s.Value();
-    if (mcv) mcv->Refresh();
+    // Scrolling redraws the staff; the run that did not move it asks for no second drawing.
+    if (mcv && d != 0) mcv->Scroll(static_cast<int>(d), 0);
 }
 
 bool MW::MSB_MouseDown(plat::ScrollBar& /*s*/, int64_t /*x*/, int64_t /*y*/) { return false; }

@@ -60,6 +60,25 @@ private:
     Canvas* owner_;
 };
 
+// The widget the controls on a canvas lie on: as large as any staff, at the canvas's scroll
+// offset, drawing nothing and leaving every mouse event to the canvas under it.
+class CanvasContent : public QWidget {
+public:
+    static constexpr int kExtent = 1 << 22;
+    explicit CanvasContent(QWidget* canvas) : QWidget(canvas) {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, kExtent, kExtent);
+        show();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->ignore(); }
+    void mouseMoveEvent(QMouseEvent* e) override { e->ignore(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->ignore(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->ignore(); }
+};
+
 struct Canvas::Impl {};
 
 Canvas::Canvas() : impl_(std::make_unique<Impl>()) { attachWidget(new CanvasWidget(this)); }
@@ -71,11 +90,19 @@ void Canvas::SetBackdrop(PicturePtr picture) {
     Refresh();
 }
 
+QWidget* Canvas::childContainer(int) const {
+    if (!content_ && widget()) content_ = new CanvasContent(widget());
+    return content_;
+}
+
 void Canvas::Scroll(int dx, int dy) {
-    if (Window* w = TrueWindow()) {
-        for (Control* c : w->Controls())
-            if (c->Parent() == this) c->MoveBy(dx, dy);
+    if (content_ && (dx != 0 || dy != 0)) {
+        // The container covers the canvas: moving it redraws the canvas too, in the same frame.
+        scrollChildren(dx, dy, [this] { content_->move(scrollX_, scrollY_); });
+        return;
     }
+    scrollX_ += dx;
+    scrollY_ += dy;
     Refresh();
 }
 

@@ -25,7 +25,8 @@ public:
     bool Transparent = true;
     bool AcceptFocus = false;
 
-    // Moves the canvas's drawing and every control on it by (dx, dy) pixels.
+    // Moves the canvas's drawing and every control on it by (dx, dy) pixels. The controls lie
+    // on one container widget, which moves as a whole: the cost does not grow with their number.
     void Scroll(int dx, int dy);
 
     // True while the mouse-down being handled is a contextual click (right button or Ctrl-click).
@@ -60,6 +61,7 @@ public:
 
 protected:
     void closing() override;
+    QWidget* childContainer(int page) const override;
 
 private:
     struct Impl;
@@ -70,6 +72,7 @@ private:
     void release(int x, int y);
     bool contextualMenu(int x, int y, const std::string* choice);
     std::unique_ptr<Impl> impl_;
+    mutable QWidget* content_ = nullptr;  // holds the controls on the canvas, made when the first is placed
     PicturePtr backdrop_;
     bool contextualClick_ = false;
     bool tracking_ = false;

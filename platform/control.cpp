@@ -144,12 +144,22 @@ Control::EventScope::~EventScope() {
     if (--c_.eventDepth_ == 0 && c_.pendingSelf_) DeferredDeletion::schedule(std::move(c_.pendingSelf_));
 }
 
+namespace {
+uint64_t placements = 0;
+}  // namespace
+
+uint64_t Control::PlacementGeneration() { return placements; }
+
 Control::Control() = default;
 
 QWidget* Control::widget() const { return widget_.data(); }
 QWidget* Control::childContainer(int) const { return widget_.data(); }
 
-Control::~Control() { destroyWidget(); }
+Control::~Control() {
+    // Whatever was looked up by place may have held this control.
+    ++placements;
+    destroyWidget();
+}
 
 void Control::destroyWidget() {
     QWidget* w = widget_.data();
@@ -172,8 +182,8 @@ void Control::attachWidget(QWidget* widget) {
     relocate();
 }
 
-int Control::originX() const { return parent_ ? parent_->Left() : 0; }
-int Control::originY() const { return parent_ ? parent_->Top() : 0; }
+int Control::originX() const { return parent_ ? parent_->Left() + parent_->scrollX_ : 0; }
+int Control::originY() const { return parent_ ? parent_->Top() + parent_->scrollY_ : 0; }
 
 int Control::Left() const { return originX() + left_; }
 int Control::Top() const { return originY() + top_; }
@@ -187,6 +197,7 @@ void Control::SetHeight(int h) { SetBounds(Left(), Top(), width_, h); }
 
 void Control::SetBounds(int x, int y, int w, int h) {
     const bool resized = std::max(0, w) != width_ || std::max(0, h) != height_;
+    ++placements;
     left_ = x - originX();
     top_ = y - originY();
     width_ = std::max(0, w);
@@ -199,18 +210,72 @@ void Control::SetBounds(int x, int y, int w, int h) {
             if (c->parent_ == this) c->SetBounds(c->Left(), c->Top(), c->width_, c->height_);
 }
 
-void Control::MoveBy(int dx, int dy) {
-    left_ += dx;
-    top_ += dy;
-    if (widget_ && widget_->isHidden() && widget_->parentWidget() && outsideParent()) return;
-    SetBounds(Left(), Top(), width_, height_);
-}
+void Control::MoveBy(int dx, int dy) { SetBounds(Left() + dx, Top() + dy, width_, height_); }
 
 bool Control::outsideParent() const {
-    // Only a control drawn straight on its parent control's own widget, with a size.
-    if (!parent_ || !widget_ || widget_->parentWidget() != parent_->widget_.data()) return false;
+    // Only a control drawn on its parent control's own widget or on the container of controls
+    // that the parent's widget holds (not a page's), with a size.
+    if (!parent_ || !widget_ || !parent_->widget_ || page_ >= 0) return false;
+    const QWidget* on = widget_->parentWidget();
+    if (!on) return false;
+    if (on != parent_->widget_.data() &&
+        (on->parentWidget() != parent_->widget_.data() || on != parent_->childContainer(page_)))
+        return false;
     if (width_ <= 0 || height_ <= 0 || parent_->width_ <= 0 || parent_->height_ <= 0) return false;
-    return !QRect(left_, top_, width_, height_).intersects(QRect(0, 0, parent_->width_, parent_->height_));
+    return !QRect(left_ + parent_->scrollX_, top_ + parent_->scrollY_, width_, height_)
+                .intersects(QRect(0, 0, parent_->width_, parent_->height_));
+}
+
+// The controls on a container sorted by their place on it, made again once any control has
+// been placed, moved or closed since.
+struct Control::ChildrenByLeft {
+    uint64_t generation = ~uint64_t{0};
+    std::vector<Control*> children;
+    int widest = 0;
+};
+
+void Control::scrollChildren(int dx, int dy, const std::function<void()>& move) {
+    const int oldX = scrollX_;
+    scrollX_ += dx;
+    scrollY_ += dy;
+    std::vector<Control*> near;
+    if (childCount_ > 0 && window_) {
+        if (!childrenByLeft_) childrenByLeft_ = std::make_unique<ChildrenByLeft>();
+        ChildrenByLeft& index = *childrenByLeft_;
+        if (index.generation != placements) {
+            index.children.clear();
+            index.widest = 0;
+            for (Control* c : window_->Controls())
+                if (c->parent_ == this) {
+                    index.children.push_back(c);
+                    index.widest = std::max(index.widest, c->width_);
+                }
+            std::stable_sort(index.children.begin(), index.children.end(),
+                             [](const Control* a, const Control* b) { return a->left_ < b->left_; });
+            index.generation = placements;
+        }
+        // Those that reach into the view at scroll offset x.
+        auto inReach = [&](int x) {
+            auto it = std::lower_bound(index.children.begin(), index.children.end(), -x - index.widest,
+                                       [](const Control* c, int left) { return c->left_ < left; });
+            for (; it != index.children.end() && (*it)->left_ < width_ - x; ++it) near.push_back(*it);
+        };
+        if (dy != 0) {
+            near = index.children;
+        } else {
+            inReach(oldX);
+            inReach(scrollX_);
+        }
+    }
+    std::vector<Control*> leaving;
+    for (Control* c : near) {
+        if (!c->widget_ || !c->widget_->parentWidget()) continue;
+        const bool shown = c->visible_ && !c->closed_ && !c->outsideParent();
+        if (shown && c->widget_->isHidden()) c->widget_->show();
+        else if (!shown && !c->widget_->isHidden()) leaving.push_back(c);
+    }
+    move();
+    for (Control* c : leaving) c->widget_->hide();
 }
 
 void Control::showWidget() {
@@ -266,6 +331,7 @@ QWidget* Control::qtContainer() const {
 }
 
 void Control::relocate() {
+    ++placements;
     if (!widget_) return;
     QWidget* container = qtContainer();
     if (container && widget_->parentWidget() != container) widget_->setParent(container);
@@ -292,13 +358,26 @@ bool InsideItsWindow(const QWidget* w) {
 
 }  // namespace
 
+void Control::updateWidget(const QRect& area) {
+    if (!widget_ || widget_->isHidden()) return;
+    // A control on a container of its parent's (a canvas's controls) has the container redraw
+    // its rectangle: the toolkit then weighs the container against its few siblings, not the
+    // control against its many.
+    QWidget* on = widget_->parentWidget();
+    if (parent_ && on && on != parent_->widget_.data() && on == parent_->childContainer(page_)) {
+        on->update(area.translated(widget_->pos()) & widget_->geometry());
+        return;
+    }
+    widget_->update(area);
+}
+
 void Control::Refresh() {
     if (!widget_ || refreshPending_ || !InsideItsWindow(widget_)) return;
     constexpr double kFrameUs = 1e6 / 60;
     double now = Microseconds();
     if (now - lastRefreshUs_ >= kFrameUs) {
         lastRefreshUs_ = now;
-        widget_->update();
+        updateWidget(widget_->rect());
         return;
     }
     refreshPending_ = true;
@@ -311,7 +390,7 @@ void Control::Refresh() {
         QObject::connect(refreshTimer_, &QTimer::timeout, widget_.data(), [this] {
             refreshPending_ = false;
             lastRefreshUs_ = Microseconds();
-            if (widget_) widget_->update();
+            if (widget_) updateWidget(widget_->rect());
         });
     }
     refreshTimer_->start(wait);
@@ -319,7 +398,7 @@ void Control::Refresh() {
 
 void Control::RefreshRect(int x, int y, int width, int height) {
     if (!widget_ || refreshPending_ || width <= 0 || height <= 0 || !InsideItsWindow(widget_)) return;
-    widget_->update(x, y, width, height);
+    updateWidget(QRect(x, y, width, height));
 }
 
 void Control::RefreshNow() {
@@ -340,6 +419,7 @@ bool Control::HasFocus() const {
 void Control::Close() {
     if (closed_) return;
     closed_ = true;
+    ++placements;
     closing();
     if (widget_) widget_->hide();
     if (!window_) return;  // not on a window: its owner destroys it

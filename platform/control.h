@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class QRect;
 class QTimer;
 class QWidget;
 
@@ -43,10 +44,16 @@ public:
     void SetWidth(int w);
     void SetHeight(int h);
     void SetBounds(int x, int y, int w, int h);
-    // Moves the control by (dx, dy), as SetBounds does. A control that stays wholly outside
-    // its parent keeps its widget hidden where it was until it comes back: scrolling a staff
-    // of thousands of notes then costs nothing in the toolkit for the notes out of sight.
+    // Moves the control by (dx, dy), as SetBounds does. A control wholly outside its parent
+    // keeps its widget hidden.
     void MoveBy(int dx, int dy);
+
+    // Changes whenever any control is placed, moved, put on another parent or closed (not
+    // when a canvas scrolls): what is worked out from controls' places keeps while it stays.
+    static uint64_t PlacementGeneration();
+    // How far a scrolled canvas has moved the controls on it (0 for any other control).
+    int ScrollX() const { return scrollX_; }
+    int ScrollY() const { return scrollY_; }
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -99,8 +106,17 @@ protected:
     void destroyWidget();
 
     // Where controls placed on this one go: the Qt widget of page `page` (-1 for a control
-    // without pages). The container's top-left corner must be the control's own.
+    // without pages). The container's top-left corner must be the control's own, moved by
+    // the scroll offset.
     virtual QWidget* childContainer(int page) const;
+    // How far the controls on this one are moved from their places (a scrolled canvas):
+    // their window coordinates include it, their widgets' places in the container do not.
+    int scrollX_ = 0, scrollY_ = 0;
+    // Adds (dx, dy) to the scroll offset and runs `move`, which moves the container; the
+    // controls coming into view are shown before it and those leaving hidden after it, while
+    // outside, so that neither is drawn. Only the controls near the old and the new view are
+    // looked at: the cost follows what is in view, not how many controls lie on this one.
+    void scrollChildren(int dx, int dy, const std::function<void()>& move);
     // Runs when the control is closed, before it leaves its window (a timer stops here).
     virtual void closing() {}
 
@@ -129,10 +145,13 @@ private:
     friend struct DeferredDeletion;
     void relocate();
     bool outsideParent() const;
+    struct ChildrenByLeft;
+    std::unique_ptr<ChildrenByLeft> childrenByLeft_;  // made by the first scroll
     void showWidget();
     int originX() const;
     int originY() const;
     QWidget* qtContainer() const;
+    void updateWidget(const QRect& area);
     QPointer<QWidget> widget_;
     // Set while a control closed inside its own event waits for that event to return.
     std::unique_ptr<Control> pendingSelf_;

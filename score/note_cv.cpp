@@ -1,5 +1,8 @@
 #include "score/note_cv.h"
 
+#include <map>
+#include <utility>
+
 #include <QCursor>
 #include <QWidget>
 
@@ -119,6 +122,41 @@ void NoteCV::Event_Paint(plat::Graphics& g) {
     if (nOnFlag) g.DrawPicture(nOn(), 0, 0);
 }
 
+namespace {
+
+// The notes of a window's ICV by parent and x on it, worked out again only once a control
+// has been placed, moved or closed since: a repaint of many notes (a page turn) then costs
+// what is repainted, not the size of the score.
+struct NotesByPlace {
+    const plat::Window* window = nullptr;
+    uint64_t generation = ~uint64_t{0};
+    std::map<std::pair<const plat::Control*, int>, std::vector<const NoteCV*>> notes;
+};
+
+// A place on the parent that scrolling leaves alone: x from the parent's own left edge.
+std::pair<const plat::Control*, int> PlaceOf(const NoteCV& n) {
+    const plat::Control* parent = n.Parent();
+    return {parent, n.Left() - (parent ? parent->Left() + parent->ScrollX() : 0)};
+}
+
+const std::vector<const NoteCV*>& NotesAt(const plat::Window& window, plat::ControlArrayBase& icv, const NoteCV& at) {
+    static NotesByPlace cache;
+    if (cache.window != &window || cache.generation != plat::Control::PlacementGeneration()) {
+        cache.notes.clear();
+        for (plat::Control* c : icv.Members()) {
+            const auto* n = static_cast<const NoteCV*>(c);
+            cache.notes[PlaceOf(*n)].push_back(n);
+        }
+        cache.window = &window;
+        cache.generation = plat::Control::PlacementGeneration();
+    }
+    static const std::vector<const NoteCV*> none;
+    auto it = cache.notes.find(PlaceOf(at));
+    return it == cache.notes.end() ? none : it->second;
+}
+
+}  // namespace
+
 std::vector<ChordNote> NoteCV::Chord(size_t& self) const {
     auto member = [](const NoteCV& n) {
         return ChordNote{static_cast<int>(n.Top()), n.position, n.dr_.empty() ? '4' : n.dr_[0],
@@ -128,8 +166,7 @@ std::vector<ChordNote> NoteCV::Chord(size_t& self) const {
     plat::Window* window = TrueWindow();
     plat::ControlArrayBase* icv = window ? window->Array("ICV") : nullptr;
     if (icv) {
-        for (plat::Control* c : icv->Members()) {
-            auto* n = static_cast<NoteCV*>(c);
+        for (const NoteCV* n : NotesAt(*window, *icv, *this)) {
             if (n != this && n->Visible() && !n->IsRest() && n->Parent() == Parent() && n->Left() == Left())
                 chord.push_back(member(*n));
         }

@@ -105,12 +105,11 @@ void ShowPlaying(MW& w, bool visible) {
     if (plat::Label* label = w.ST(13)) label->SetVisible(visible);
 }
 
-// The edit-mode event at cursor k: paging, the key, and the note lit.
-void FireEditModeEvent(MW& w, int64_t k) {
+// The staff's side of the edit-mode event at cursor k: paging, and the note lit.
+void ShowEditModeEvent(MW& w, int64_t k) {
     const size_t i = static_cast<size_t>(k);
     if (EventPages(w, k)) PageOn(w);
     NoteCV* n = ControlOf(w, w.PPlace[i]);
-    w.KeyPush(w.Pnote[i], w.Pvel[i]);
     if (NoteCV* prev = ControlOf(w, w.PPlace[i - 1])) {
         prev->nOnFlag = false;
         prev->Refresh();
@@ -121,6 +120,16 @@ void FireEditModeEvent(MW& w, int64_t k) {
     }
 }
 
+// Edit mode: the keys of every due event go out first, then the staff follows them, so that
+// neither a page turn nor a lit note holds up a note due in the same pass.
+bool FireDueEditModeEvents(MW& w, int64_t& cursor) {
+    const int64_t first = cursor;
+    const bool done = FireDueEvents(cursor, w.noteCount, w.Ptime, w.d, w.PlaybackStart(), [&w](int64_t k) {
+        w.KeyPush(w.Pnote[static_cast<size_t>(k)], w.Pvel[static_cast<size_t>(k)]);
+    });
+    for (int64_t k = first; k < cursor; ++k) ShowEditModeEvent(w, k);
+    return done;
+}
 
 // Selects the next row of the score list, row 0 after the last.
 void SelectNextRow(MW& w) {
@@ -177,7 +186,7 @@ void MW::Ti21_Action(plat::Timer& t) {
     if (noteCount < 1) return;
     if (noteNo < 1) noteNo = 1;
     // The lit notes and the paged staff redraw themselves; the rest of the staff is unchanged.
-    if (FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FireEditModeEvent(*this, k); })) {
+    if (FireDueEditModeEvents(*this, noteNo)) {
         if (NoteCV* last = ControlOf(*this, PPlace[static_cast<size_t>(noteCount)])) last->Refresh();
         noteNo = 1;
         SetScroll(*this, 0);
@@ -189,7 +198,7 @@ void MW::Ti21_Action(plat::Timer& t) {
 void MW::Ti41_Action(plat::Timer& t) {
     if (noteNo < 1) noteNo = 1;
     // An empty score of the list moves on to the next one.
-    if (noteCount < 1 || FireDueEvents(noteNo, noteCount, Ptime, d, startT, [this](int64_t k) { FireEditModeEvent(*this, k); })) {
+    if (noteCount < 1 || FireDueEditModeEvents(*this, noteNo)) {
         // The lead-in of the next score counts from here, not from the end of its load.
         const double begun = PlaybackMicroseconds();
         SelectNextRow(*this);

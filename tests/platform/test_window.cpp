@@ -52,8 +52,10 @@ TEST(WindowCoordinates, AControlOnAParentKeepsWindowCoordinates) {
     note->SetBounds(136, 117, 15, 35);
     EXPECT_EQ(note->Left(), 136);
     EXPECT_EQ(note->Top(), 117);
-    EXPECT_EQ(note->widget()->parentWidget(), mcv->widget());
+    // On the canvas's container of controls, which lies at the canvas's corner until it scrolls.
+    EXPECT_EQ(note->widget()->parentWidget()->parentWidget(), mcv->widget());
     EXPECT_EQ(note->widget()->geometry(), QRect(16, 57, 15, 35));
+    EXPECT_EQ(note->widget()->mapTo(mcv->widget(), QPoint(0, 0)), QPoint(16, 57));
     // Putting a placed control on a parent keeps its place on the window.
     Canvas* other = AddCanvas(w, "other", 300, 100, 10, 10);
     other->SetParent(mcv);
