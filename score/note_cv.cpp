@@ -115,7 +115,7 @@ void NoteCV::Event_Paint(plat::Graphics& g) {
     if (!IsRest()) {
         size_t self = 0;
         const std::vector<ChordNote> chord = Chord(self);
-        const auto places = VelocityDigitPlaces(chord, VelocityDigitGlyph(ve_));
+        const auto places = VelocityDigitPlaces(chord, VelocityDigitGlyph(ve_), VelocityDigitCore(ve_));
         if (places[self]) DrawVelocityDigit(g, ve_, *places[self]);
     }
     Update();

@@ -4,7 +4,8 @@
 // the head of a u note (stem down). In a chord the notes' controls share their x, so each
 // digit must also keep clear of the other notes' heads, stems, flags and signs; a chord
 // whose digits all face its other notes writes one digit beside a stem, past the chord's
-// outermost head. A box of paper a pixel larger than the digit's ink keeps staff lines off it.
+// outermost head, or else at the nearest place clear of the chord's ink in one of its
+// controls. A box of paper a pixel larger than the digit's ink keeps staff lines off it.
 
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ std::vector<InkBox> NoteInk(const ChordNote& note);
 struct DigitAt {
     int x = 0;
     int baseline = 0;
+    int paper = 1;  // how far its box of paper reaches past the digit's ink
     bool operator==(const DigitAt&) const = default;
 };
 
@@ -60,9 +62,15 @@ struct DigitAt {
 // control and a pixel clear of all the chord's ink; every chord writes at least one digit
 // where such a place exists.
 std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordNote>& chord, const InkBox& glyph);
+// The same, where no other place is left, also a place whose paper is no larger than the
+// digit's ink `glyph` and whose solid ink `core` alone keeps a pixel clear.
+std::vector<std::optional<DigitAt>> VelocityDigitPlaces(const std::vector<ChordNote>& chord, const InkBox& glyph,
+                                                        const InkBox& core);
 
 // The ink of `text` at the digit's size, relative to the pen point.
 InkBox VelocityDigitGlyph(const std::string& text);
+// The part of that ink that covers a pixel by a fifth or more.
+InkBox VelocityDigitCore(const std::string& text);
 // Writes `text` at `at` on its box of paper.
 void DrawVelocityDigit(plat::Graphics& g, const std::string& text, DigitAt at);
 

@@ -59,6 +59,9 @@ const Chord kChords[] = {
     {"Am A3 C4 E4 quarter", {{150, 0}, {144, 0}, {138, 0}}, "4"},
     {"Am A3 C4 E4 eighth", {{150, 0}, {144, 0}, {138, 0}}, "8"},
     {"A3 C#4 E4 triplet eighth", {{150, 0}, {144, 1}, {138, 0}}, "A"},
+    {"A3 C4 triplet eighth, stems apart", {{150, 0}, {144, 0}}, "A"},
+    {"G3 C4 triplet sixteenth, stems apart", {{153, 0}, {144, 0}}, "E"},
+    {"A5 C6 triplet eighth, stems towards", {{108, 0}, {102, 0}}, "A"},
     {"F#3 A3 C4 E4 sixteenth", {{156, 1}, {150, 0}, {144, 0}, {138, 0}}, "B"},
     {"A3 C4 Eb4 quarter", {{150, 0}, {144, 0}, {138, 2}}, "4"},
     {"A3 C4 Eb4 eighth", {{150, 0}, {144, 0}, {138, 2}}, "8"},
@@ -143,7 +146,7 @@ TEST_F(ChordDigits, EveryChordShowsItsDigitWholeAndClearOfItsNotes) {
     ASSERT_NE(staff, nullptr);
     bool overALine = false;
     for (const Chord& chord : kChords)
-        for (const char* ve : {"9", "C", "F"}) {
+        for (const char* ve : {"4", "8", "9", "A", "C", "F"}) {
             SCOPED_TRACE(std::string(chord.name) + " velocity " + ve);
             std::vector<NoteCV*> notes;
             for (const Member& m : chord.notes) {
@@ -253,9 +256,7 @@ TEST_F(ChordDigits, EveryChordShowsItsDigitWholeAndClearOfItsNotes) {
 
 // Every digit and duration on two- and three-note chords from a second to a sixth anywhere on
 // the staff, each note's stem as the staff gives it, with a sign on any note of two and on
-// the outer notes of three: each chord writes its digit somewhere. The one place that none
-// fits: a wide digit (4, 8, A) on a flagged triplet chord whose stems cross each other's
-// heads leaves the control no room a pixel clear of the stem and the mark.
+// the outer notes of three: each chord writes its digit somewhere.
 TEST(VelocityDigitPlace, EveryChordOfEveryDigitWritesIt) {
     const std::string digits = "123456789ABCDEF";
     const std::string durations = "0123456789ABCDEF";
@@ -270,10 +271,9 @@ TEST(VelocityDigitPlace, EveryChordOfEveryDigitWritesIt) {
     std::vector<std::string> missing;
     for (char digit : digits) {
         const InkBox glyph = VelocityDigitGlyph(std::string(1, digit));
+        const InkBox core = VelocityDigitCore(std::string(1, digit));
         ASSERT_FALSE(glyph.Empty()) << digit;
-        const bool wide = std::string("48A").find(digit) != std::string::npos;
         for (char dr : durations) {
-            if (wide && std::string("ACE").find(dr) != std::string::npos) continue;
             for (int low = 213; low >= 66; low -= 3)
                 for (int gap = 3; gap <= 15; gap += 3)
                     for (size_t size = 2; size <= 3; ++size) {
@@ -284,7 +284,7 @@ TEST(VelocityDigitPlace, EveryChordOfEveryDigitWritesIt) {
                                 const int top = low - static_cast<int>(k) * gap;
                                 chord.push_back({top, UsesUPictures(BandSet::Standard, top), dr, signs[k]});
                             }
-                            const auto places = VelocityDigitPlaces(chord, glyph);
+                            const auto places = VelocityDigitPlaces(chord, glyph, core);
                             if (std::none_of(places.begin(), places.end(), [](const auto& p) { return p.has_value(); }))
                                 missing.push_back(std::string(1, digit) + " duration " + dr + " lowest top " +
                                                   std::to_string(low) + " gap " + std::to_string(gap) + " notes " +
