@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 #include <map>
+#include <utility>
 
 namespace kv {
 
@@ -31,19 +31,22 @@ bool InControl(const InkBox& ink) {
     return ink.left >= 0 && ink.top >= 0 && ink.right < kControlWidth && ink.bottom < kControlHeight;
 }
 
+// Each member's ink, in its own control.
+using ChordInk = std::vector<std::vector<InkBox>>;
+
 // Whether the digit of chord member `self` at `at` stays in its control and a pixel clear of
 // every member's ink. `edge`: its box of paper may be cut by the control's edge.
 // `core`: the digit's solid ink, which keeps a pixel clear of the chord's even where the
 // paper (and the digit's soft edge) does not.
-bool Clear(const std::vector<ChordNote>& chord, size_t self, const InkBox& glyph, DigitAt at, bool edge = false,
-           const InkBox* core = nullptr) {
+bool Clear(const std::vector<ChordNote>& chord, const ChordInk& inks, size_t self, const InkBox& glyph, DigitAt at,
+           bool edge = false, const InkBox* core = nullptr) {
     const InkBox ink = DigitInk(glyph, at);
     const InkBox paper = ink.Grown(at.paper);
     const InkBox solid = core ? DigitInk(*core, at).Grown(1) : InkBox{};
     if (ink.Empty() || !InControl(edge ? ink : paper)) return false;
-    for (const ChordNote& other : chord)
-        for (const InkBox& box : NoteInk(other)) {
-            const InkBox there = box.Moved(0, other.top - chord[self].top);
+    for (size_t m = 0; m < chord.size(); ++m)
+        for (const InkBox& box : inks[m]) {
+            const InkBox there = box.Moved(0, chord[m].top - chord[self].top);
             if (paper.Meets(there) || solid.Meets(there)) return false;
         }
     return true;
@@ -111,10 +114,12 @@ namespace {
 std::vector<std::optional<DigitAt>> Places(const std::vector<ChordNote>& chord, const InkBox& glyph,
                                            const InkBox& core) {
     std::vector<std::optional<DigitAt>> places(chord.size());
+    ChordInk inks;
+    for (const ChordNote& n : chord) inks.push_back(NoteInk(n));
     bool any = false;
     for (size_t i = 0; i < chord.size(); ++i) {
         const DigitAt away{kVelocityDigitX, VelocityDigitBaseline(chord[i].u)};
-        if (Clear(chord, i, glyph, away)) places[i] = away, any = true;
+        if (Clear(chord, inks, i, glyph, away)) places[i] = away, any = true;
     }
     if (any) return places;
     // Every digit faces the chord's other notes: one goes beside a stem, from the lowest note
@@ -125,7 +130,7 @@ std::vector<std::optional<DigitAt>> Places(const std::vector<ChordNote>& chord, 
     for (size_t rank = 0; rank < 2; ++rank)
         for (size_t i : order) {
             const std::vector<DigitAt> beside = StemSide(chord[i], glyph);
-            if (rank < beside.size() && Clear(chord, i, glyph, beside[rank])) {
+            if (rank < beside.size() && Clear(chord, inks, i, glyph, beside[rank])) {
                 places[i] = beside[rank];
                 return places;
             }
@@ -133,7 +138,7 @@ std::vector<std::optional<DigitAt>> Places(const std::vector<ChordNote>& chord, 
     // Flags beside the lowest stem, a sign and a triplet mark left of the highest: the lowest
     // note's corner.
     const size_t lowest = order.front();
-    if (chord[lowest].u && Clear(chord, lowest, glyph, LeftCorner(glyph), true)) {
+    if (chord[lowest].u && Clear(chord, inks, lowest, glyph, LeftCorner(glyph), true)) {
         places[lowest] = LeftCorner(glyph);
         return places;
     }
@@ -152,7 +157,8 @@ std::vector<std::optional<DigitAt>> Places(const std::vector<ChordNote>& chord, 
                 for (int x = -glyph.left; x + glyph.right < kControlWidth; ++x) {
                     const int distance = std::abs(x - away.x) + std::abs(baseline - away.baseline);
                     if (best && distance >= bestDistance) continue;
-                    if (!Clear(chord, i, glyph, {x, baseline, paper}, edge, paper == 0 ? &core : nullptr)) continue;
+                    if (!Clear(chord, inks, i, glyph, {x, baseline, paper}, edge, paper == 0 ? &core : nullptr))
+                        continue;
                     best = std::make_pair(i, DigitAt{x, baseline, paper});
                     bestDistance = distance;
                 }
