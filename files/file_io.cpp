@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "files/failure_reasons.h"
+#include "files/file_descriptor.h"
 
 namespace kv {
 
@@ -37,20 +38,6 @@ QString FilterOf(const std::string& fileType) { return Q(FileDialogs::NameFilter
 // Why the last operation on `f` failed: errno as the failing call left it, else the
 // toolkit's error.
 std::string Why(const QFileDevice& f, int errnum) { return FailureReason(errnum, f.error()); }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

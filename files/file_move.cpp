@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/failure_reasons.h"
+#include "files/file_descriptor.h"
 
 namespace kv {
 
@@ -20,26 +21,6 @@ namespace {
 constexpr size_t kChunk = size_t(1) << 16;
 
 std::string Reason(int errnum) { return FailureReason(errnum, 0); }
-
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    // Closes now: 0, or the errno of a close that failed (a write the disk refused late).
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd >= 0 && ::close(fd) != 0 ? errno : 0;
-    }
-
-private:
-    int fd_;
-};
 
 ssize_t WriteSome(int fd, const void* data, size_t size) {
     return MoveHooks.write ? MoveHooks.write(fd, data, size) : ::write(fd, data, size);
