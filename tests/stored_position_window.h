@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/mw.h"
-#include "platform/timer.h"
+#include "tests/window_fixture.h"
 
 namespace kv {
 
@@ -36,12 +36,7 @@ protected:
         ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
         prefs.write(QString("{\"MWLeft\": %1, \"MWTop\": %2}").arg(kStoredLeft).arg(kStoredTop).toUtf8());
         prefs.close();
-        window = new MW();
-        window->AddMenuHandlers(*window);
-        window->RunOpenEvents();
-        window->Show();
-        window->DelayTimer()->SetRunMode(0);
-        window->DelayTimer_Action(*window->DelayTimer());
+        window = NewShownWindow();
         QCoreApplication::processEvents();  // the shown window settles
     }
     static void TearDownTestSuite() {

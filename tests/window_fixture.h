@@ -42,6 +42,17 @@ protected:
     MW& w() { return *window; }
 };
 
+// A window opened and shown as at start-up, with its delayed second stage already run.
+inline MW* NewShownWindow() {
+    auto* window = new MW();
+    window->AddMenuHandlers(*window);
+    window->RunOpenEvents();
+    window->Show();
+    window->DelayTimer()->SetRunMode(0);
+    window->DelayTimer_Action(*window->DelayTimer());
+    return window;
+}
+
 // One window per suite, opened and shown as at start-up with its delayed second stage
 // already run, and the preferences kept in a folder of the suite's own. Derive with the
 // suite's own class.
@@ -51,12 +62,7 @@ protected:
     static void SetUpTestSuite() {
         config = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
-        window = new MW();
-        window->AddMenuHandlers(*window);
-        window->RunOpenEvents();
-        window->Show();
-        window->DelayTimer()->SetRunMode(0);
-        window->DelayTimer_Action(*window->DelayTimer());
+        window = NewShownWindow();
     }
     static void TearDownTestSuite() {
         delete window;
